@@ -1,0 +1,25 @@
+// The clock since the window's creation, a sleep, and the ring of shown frames.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace display {
+
+inline constexpr uint32_t _MSCNTMAX = 65536;
+inline constexpr uint32_t DELAYTIMEKEY = 20;
+inline constexpr uint32_t DELAYTIMEDEFAULT = 1;
+inline constexpr uint32_t DELAYTIMEMIN = 1;
+
+inline double _TBEGIN = 0;                         // time origin, set at the window's creation
+inline std::array<double, _MSCNTMAX> _MSCNT{};     // GETTIMER stamps of shown frames
+inline uint32_t _MSCNTI = 0;                       // slot of the newest stamp
+inline uint32_t _MSCNTJ = 0;                       // slot of the oldest stamp within one second
+
+double GETTIMER();     // seconds since the time origin
+uint32_t GETTIME();    // whole milliseconds since the time origin
+void DELAY(uint32_t T);  // sleeps T milliseconds
+void ADDFPS();         // records one shown frame
+void FRESHFPS();       // the second half of ADDFPS: stamps the newest slot, drops old ones
+
+}  // namespace display

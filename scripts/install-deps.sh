@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing need, skipping those present.
+# Usage: scripts/install-deps.sh [play|test]
+set -euo pipefail
+
+want=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core)
+if [ "${1:-play}" = test ]; then
+  want+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev)
+fi
+
+missing=()
+for p in "${want[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q
+# Without recommended packages the set of installed fonts stays fixed, so text renders the same.
+"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

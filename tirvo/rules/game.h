@@ -1,0 +1,73 @@
+// The rules engine: the whole game as a history of positions, with the moves that made them.
+//
+// Pure: no window, no files, no clock. What the rules make the user see or hear leaves
+// through `Signals`, in the order the operations raise it.
+//
+// Invariants after every operation:
+//  - 0 <= STEP <= STEPEND <= MAXSTEP;
+//  - BD[0] is the empty board and is never written;
+//  - BD[1..STEP] are the settled positions of the current line of play; BD[STEP + 1] is scratch;
+//  - STEPX, STEPY [1..STEPEND] are the record; a pass is (BDSZ + 1, BDSZ + 1);
+//  - only points 1..BDSZ of a board are read or compared.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tirvo::rules {
+
+inline constexpr int32_t MAXBDSZ = 26;    // largest board; every board array is 26 x 26
+inline constexpr int32_t MAXSTEP = 1000;  // steps the history and the record hold
+
+// Point values: 0 empty, 1 black, 2 white. Arrays are indexed column first and from 1,
+// as the rules count points; index 0 is never used.
+using Board = std::array<std::array<int32_t, MAXBDSZ + 1>, MAXBDSZ + 1>;
+using Marks = std::array<std::array<bool, MAXBDSZ + 1>, MAXBDSZ + 1>;
+
+// The middle text of the status title: ") - ", ") - Redo ", ") - Undo ".
+enum class Middle { Move, Redo, Undo };
+
+// The fixed window titles.
+enum class Title { MadeBy, New, Size, Load, Save, Help, AudioOn, AudioOff, LoadFailed, SaveFailed };
+
+// What the engine makes the user see or hear. The shell implements it; tests record it.
+struct Signals {
+  virtual ~Signals() = default;
+  virtual void PLAYWAV() = 0;                                // the move sound, if switched on
+  virtual void statusTitle(Middle middle, int32_t stp) = 0;  // status title, move of step stp
+  virtual void fixedTitle(Title title) = 0;                  // one of the fixed titles
+  virtual void refit() = 0;  // W := 0; H := 0: the next frame fits the board to the window
+};
+
+struct Game {
+  explicit Game(Signals& signals) : out(&signals) {}
+
+  Signals* out;  // never owning
+
+  // Board and history.
+  int32_t BDSZ = 19;  // board size in lines, 2 to 26 (as INIT leaves it)
+  // BD[s]: the position after s steps. One board beyond MAXSTEP is scratch, so that the
+  // check after the 1000th step has its trial board and every array access stays inside.
+  std::array<Board, MAXSTEP + 2> BD{};
+  int32_t STEP = 0;                          // the current step: BD[STEP] is shown
+  int32_t STEPEND = 0;                       // the last recorded step
+  std::array<int32_t, MAXSTEP + 1> STEPX{};  // column of the move of step s (1..MAXSTEP)
+  std::array<int32_t, MAXSTEP + 1> STEPY{};  // row of the move of step s
+  bool CHECKJB = true;   // repetition check in force (false only while a redo replays)
+  bool GAMEOVER = false;  // a pass repeated a position
+  bool REPLAYB = false;   // a redo is replaying a recorded move
+  bool BDJPASS = false;   // a pass now would repeat an earlier position
+
+  // Regions, liberties and capture of the position last analysed.
+  Board BDQ{};                                          // region number of every point
+  std::array<int32_t, MAXBDSZ * MAXBDSZ + 1> LSTQ{};  // per region: -contacts, or owner mask
+  int32_t K = 0;                                        // the region count of the last pass
+
+  Marks BDJ{};  // BDJ[x][y]: a stone of the side to move there would repeat a position
+
+  std::array<int32_t, 4> SC{};  // area count by owner value: 1 black, 2 white, 3 both
+
+  // Moves and operations (declared by the engine's parts).
+};
+
+}  // namespace tirvo::rules

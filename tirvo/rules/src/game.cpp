@@ -1,0 +1,1 @@
+#include "tirvo/rules/game.h"

@@ -9,6 +9,9 @@
 //  - BD[1..STEP] are the settled positions of the current line of play; BD[STEP + 1] is scratch;
 //  - STEPX, STEPY [1..STEPEND] are the record; a pass is (BDSZ + 1, BDSZ + 1);
 //  - only points 1..BDSZ of a board are read or compared.
+//
+// The history's limit: the record holds MAXSTEP steps. A move or pass from STEP = MAXSTEP is
+// refused like any refused move; the check at STEP = MAXSTEP uses the scratch board beyond.
 #pragma once
 
 #include <array>
@@ -53,21 +56,48 @@ struct Game {
   int32_t STEPEND = 0;                       // the last recorded step
   std::array<int32_t, MAXSTEP + 1> STEPX{};  // column of the move of step s (1..MAXSTEP)
   std::array<int32_t, MAXSTEP + 1> STEPY{};  // row of the move of step s
-  bool CHECKJB = true;   // repetition check in force (false only while a redo replays)
+  bool CHECKJB = true;    // repetition check in force (false only while a redo replays)
   bool GAMEOVER = false;  // a pass repeated a position
   bool REPLAYB = false;   // a redo is replaying a recorded move
   bool BDJPASS = false;   // a pass now would repeat an earlier position
 
   // Regions, liberties and capture of the position last analysed.
-  Board BDQ{};                                          // region number of every point
+  Board BDQ{};                                        // region number of every point
   std::array<int32_t, MAXBDSZ * MAXBDSZ + 1> LSTQ{};  // per region: -contacts, or owner mask
-  int32_t K = 0;                                        // the region count of the last pass
+  int32_t K = 0;                                      // the region count of the last pass
 
   Marks BDJ{};  // BDJ[x][y]: a stone of the side to move there would repeat a position
 
   std::array<int32_t, 4> SC{};  // area count by owner value: 1 black, 2 white, 3 both
 
-  // Moves and operations (declared by the engine's parts).
+  // History (src/history.cpp).
+  void SAVESTEP(int32_t X, int32_t Y);  // record (X, Y) as the move of STEP; STEPEND := STEP
+  void copyToNext();                    // copy points 1..BDSZ of BD[STEP] into BD[STEP + 1]
+  bool historyFull() const { return STEP >= MAXSTEP; }  // no step can be made: the history is full
+
+  // Regions, liberties and capture on BD[STEP] (src/regions.cpp).
+  void TAKEQ();                                            // region pass: BDQ, LSTQ and K
+  void FILLQ(int32_t K, int32_t I, int32_t J, int32_t D);  // flood region K from (I, J), value D
+  void TAKEC(int32_t Q);  // remove Q's stones in groups without liberty (last TAKEQ's data)
+  void CHECKQ();          // settle BD[STEP]: opponent's dead groups, then the mover's; TAKEQ
+
+  // Repetition check (src/repetition.cpp; the comparison in src/repetition_literal.cpp).
+  void CHECKJ(int32_t M, int32_t N);  // BDJ[M][N] for the current position; a no-op off the board
+  void CHECKJ();                      // every BDJ, BDJPASS, then the region data and SC of BD[STEP]
+  bool repeatsLiteral() const;  // BD[STEP + 1] equals BD[k] for a k <= STEP with STEP + 1 - k even
+
+  // Area count (src/area.cpp).
+  void CALCQ();  // SC from BD[STEP], BDQ and LSTQ (which must describe BD[STEP])
+
+  // Moves and passes (src/moves.cpp). Refused moves change nothing and raise nothing.
+  void PUT(int32_t X, int32_t Y);  // stone of the side to move; X or Y > BDSZ passes, < 1 ignored
+  void PASS();                     // pass; ends the game when BDJPASS is set
+
+  // Undo, redo, new game, board size (src/navigation.cpp).
+  void UNDO();              // one step back; clears GAMEOVER and BDJPASS even at step 0
+  void REDO();              // replay the recorded move of STEP + 1, check off, no record or sound
+  void RESTART();           // new game on BDSZ lines: sound, "GO - New"
+  void SETSIZE(int32_t N);  // N in 2..26: BDSZ := N, new game, "GO - Size N", refit
 };
 
 }  // namespace tirvo::rules

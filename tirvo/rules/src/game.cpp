@@ -1,1 +1,0 @@
-#include "tirvo/rules/game.h"

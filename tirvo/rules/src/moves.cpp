@@ -1,0 +1,47 @@
+#include "tirvo/rules/game.h"
+
+namespace tirvo::rules {
+
+void Game::PUT(int32_t X, int32_t Y) {
+  if (X < 1 || Y < 1) return;  // left of or above the window: no point, no pass
+  const int32_t s = STEP;
+  const bool onBoard = X <= BDSZ && Y <= BDSZ;
+  if (onBoard) CHECKJ(X, Y);  // the clicked point's mark belongs to this position
+  // No move: the trial left the region data describing the trial position.
+  auto refuse = [&] {
+    if (onBoard) CHECKQ();
+  };
+  if (GAMEOVER || historyFull()) return refuse();
+  if (!onBoard) return PASS();
+  if (BDJ[X][Y] && CHECKJB) return refuse();
+  if (BD[s][X][Y] != 0) return refuse();
+  BDJPASS = false;
+  copyToNext();
+  BD[s + 1][X][Y] = (s % 2) + 1;
+  STEP = s + 1;
+  CHECKQ();
+  if (CHECKJB) CHECKJ();
+  if (REPLAYB) return;  // a redo records nothing, plays nothing and sets its own title
+  SAVESTEP(X, Y);
+  out->PLAYWAV();
+  out->statusTitle(Middle::Move, STEP);
+}
+
+void Game::PASS() {
+  if (GAMEOVER || historyFull()) return;
+  if (BDJPASS) GAMEOVER = true;  // this pass repeats a position: it is still made and recorded
+  const int32_t s = STEP;
+  copyToNext();
+  STEP = s + 1;
+  CHECKQ();
+  CHECKJ();
+  if (!REPLAYB) {
+    SAVESTEP(BDSZ + 1, BDSZ + 1);
+    out->PLAYWAV();
+    out->statusTitle(Middle::Move, STEP);
+  } else {
+    out->statusTitle(Middle::Redo, STEP);
+  }
+}
+
+}  // namespace tirvo::rules

@@ -1,0 +1,46 @@
+#include "tirvo/rules/game.h"
+
+namespace tirvo::rules {
+
+void Game::UNDO() {
+  GAMEOVER = false;
+  BDJPASS = false;
+  if (STEP > 0) {
+    STEP = STEP - 1;
+    CHECKQ();
+    CALCQ();
+    out->statusTitle(Middle::Undo, STEP + 1);
+  }
+}
+
+void Game::REDO() {
+  if (STEP >= STEPEND) return;
+  REPLAYB = true;
+  CHECKJB = false;
+  PUT(STEPX[STEP + 1], STEPY[STEP + 1]);
+  CHECKJB = true;
+  REPLAYB = false;
+  CHECKQ();
+  CALCQ();
+  out->statusTitle(Middle::Redo, STEP);
+}
+
+void Game::RESTART() {
+  STEP = 0;
+  STEPEND = 0;
+  GAMEOVER = false;
+  CHECKQ();
+  CHECKJ();
+  out->PLAYWAV();
+  out->fixedTitle(Title::New);
+}
+
+void Game::SETSIZE(int32_t N) {
+  if (N <= 1 || N > MAXBDSZ) return;
+  BDSZ = N;
+  RESTART();
+  out->fixedTitle(Title::Size);
+  out->refit();
+}
+
+}  // namespace tirvo::rules

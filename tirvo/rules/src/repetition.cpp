@@ -1,0 +1,29 @@
+#include "tirvo/rules/game.h"
+
+namespace tirvo::rules {
+
+void Game::CHECKJ(int32_t M, int32_t N) {
+  if (M < 1 || M > BDSZ || N < 1 || N > BDSZ) return;
+  const int32_t s = STEP;
+  copyToNext();
+  BD[s + 1][M][N] = (s % 2) + 1;  // replaces a stone already there: occupied points are tried too
+  STEP = s + 1;
+  CHECKQ();
+  STEP = s;
+  BDJ[M][N] = repeatsLiteral();
+}
+
+void Game::CHECKJ() {
+  for (int32_t M = 1; M <= BDSZ; ++M)
+    for (int32_t N = 1; N <= BDSZ; ++N) CHECKJ(M, N);
+  const int32_t s = STEP;
+  copyToNext();  // the pass trial
+  STEP = s + 1;
+  CHECKQ();
+  STEP = s;
+  BDJPASS = repeatsLiteral();
+  CHECKQ();
+  CALCQ();
+}
+
+}  // namespace tirvo::rules

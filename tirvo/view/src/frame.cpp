@@ -1,0 +1,77 @@
+// One whole frame: the fit to the window, then every layer in order, bottom to top.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "display/font.h"
+#include "display/window.h"
+#include "tirvo/view/layout.h"
+#include "tirvo/view/view.h"
+
+namespace tirvo::view {
+
+namespace {
+
+int32_t clientSide(uint32_t side) {
+  return static_cast<int32_t>(std::min<uint32_t>(side, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void View::fit() {
+  const int32_t width = clientSide(display::GETWIDTH());
+  const int32_t height = clientSide(display::GETHEIGHT());
+  if (W == width && H == height) return;
+  W = width;
+  H = height;
+  SZ = cellSide(W, H, game->BDSZ);
+  FW = static_cast<uint32_t>(SZ / 3);
+  FH = labelHeight(FW);
+  display::SETFONTNAME("Consolas");
+  display::SETFONTSIZE(FW, FH);
+  display::SETFONT();
+}
+
+void View::drawFrame(bool SHOWQ) {
+  const rules::Game& g = *game;
+  fit();
+  DRAWBG();
+  // No usable board (a window too small, SZ = 0) or a state no operation leaves: only the
+  // background, so nothing is drawn off the client area and nothing indexes past an array.
+  const bool sane =
+      g.BDSZ >= 2 && g.BDSZ <= rules::MAXBDSZ && g.STEP >= 0 && g.STEP <= rules::MAXSTEP;
+  if (SZ <= 0 || !sane) return;
+  const int32_t BDSZ = g.BDSZ;
+
+  for (int32_t x = 1; x <= BDSZ; ++x) {
+    GETRT(x, BDSZ + 1);
+    DRAWNUM(columnLabel(x));
+  }
+  for (int32_t y = 1; y <= BDSZ; ++y) {
+    GETRT(BDSZ + 1, y);
+    DRAWNUM(rowLabel(BDSZ, y));
+  }
+
+  for (int32_t x = 1; x <= BDSZ; ++x) {
+    for (int32_t y = 1; y <= BDSZ; ++y) {
+      GETRT(x, y);
+      DRAWBD(x, y);
+      if (!g.GAMEOVER) DRAWJ(x, y);
+      if (SHOWQ || g.GAMEOVER) DRAWQ(x, y);
+      DRAWC(x, y);
+    }
+  }
+
+  for (int32_t k = 1; k <= g.STEP; ++k) {
+    const int32_t x = g.STEPX[k];
+    const int32_t y = g.STEPY[k];
+    // A recorded point is on the board or the pass cell; anything else has no cell to show.
+    if (x < 1 || x > BDSZ + 1 || y < 1 || y > BDSZ + 1) continue;
+    GETRT(x, y);
+    DRAWSTEP(k, x, y);
+  }
+
+  if (!g.GAMEOVER) DRAWPASS();
+}
+
+}  // namespace tirvo::view

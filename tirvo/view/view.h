@@ -1,0 +1,76 @@
+// The board view: draws one frame of the game into the back buffer and fits it to the window.
+//
+// The client area is cut into SZ x SZ cells from its top-left corner. Cell (x, y), x and y
+// 1..BDSZ, is board point (x, y); row and column BDSZ + 1 hold the labels, and their shared
+// corner cell the pass indicator. Everything else shows the board colour.
+//
+// The view reads the game and never changes it. Every drawing operation below draws at the
+// current cell (RTL..RTY), which GETRT sets.
+//
+// A window too small for BDSZ + 1 pixels on its shorter side (or minimized, 0 x 0) gives
+// SZ = 0: the frame then shows only the board colour, no board and no labels, until the window
+// is large enough again (the shell ignores clicks meanwhile).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "display/colors.h"
+#include "tirvo/rules/game.h"
+
+namespace tirvo::view {
+
+struct View {
+  explicit View(const rules::Game& game) : game(&game) {}
+
+  const rules::Game* game;  // the game shown; never owning, never changed
+
+  int32_t SZ = 30;         // cell side in pixels, set by the fit
+  uint32_t CBG = 7327727;  // board colour, 6FCFEF
+  double SZC = 0.46;       // stone radius as a fraction of the cell side
+  // Colour by point value or region owner mask: nothing, black, white, both.
+  static constexpr std::array<uint32_t, 4> QC{display::TRANSPARENT, display::BLACK, display::WHITE,
+                                              display::RED};
+
+  // The current cell: left, right, top, bottom pixel (inclusive) and centre.
+  int32_t RTL = 0, RTR = 0, RTU = 0, RTD = 0, RTX = 0, RTY = 0;
+
+  uint32_t FW = 0;  // width of one label character cell: SZ div 3
+  uint32_t FH = 0;  // height of one label character cell: FW * 2.2 rounded
+  int32_t W = 0;    // client width at the last fit; 0 forces a fit
+  int32_t H = 0;    // client height at the last fit
+
+  // Layout.
+  void GETRT(int32_t X, int32_t Y);  // the current cell := cell (X, Y)
+  void refit() {
+    W = 0;
+    H = 0;
+  }  // the next frame fits the board to the window again
+
+  // Board and stones.
+  void DRAWBG();                                // the whole W x H client area in CBG
+  void DRAWBD(int32_t X, int32_t Y);            // grid, doubled border and star point of (X, Y)
+  void square(int32_t SIDE, uint32_t C) const;  // filled SIDE x SIDE square on the cell centre
+  // A disc of radius R in CBG, then of R - 1 in CFG (a one-pixel rim); nothing if CFG is
+  // TRANSPARENT.
+  static void CIRCLEXY(int32_t X, int32_t Y, int32_t R, uint32_t CBG, uint32_t CFG);
+  void DRAWC(int32_t X, int32_t Y);  // the stone on (X, Y) at the current step, if any
+  int32_t stoneRadius() const;       // SZ * SZC rounded
+
+  // Overlays.
+  void DRAWNUM(const std::string& S);  // S in black, centred, kept right of and below pixel 0
+  // Number K centred, a negative position mirrored; red for the current step, else the colour
+  // opposite to the stone of move K. X, Y: the move's point, already passed to GETRT.
+  void DRAWSTEP(int32_t K, int32_t X, int32_t Y);
+  void DRAWQ(int32_t X, int32_t Y);  // 3 x 3 region dot in the owner's colour
+  void DRAWJ(int32_t X, int32_t Y);  // 5 x 5 red mark where a stone would repeat a position
+  void DRAWPASS();                   // corner cell: stone of the side to move, red if a pass ends
+
+  // Frame. SHOWQ: the region overlay is held on (the space bar).
+  void fit();                  // refits SZ, FW, FH and the label font if the client size changed
+  void drawFrame(bool SHOWQ);  // fit, then the whole frame into the back buffer
+  void DRAWALL(bool SHOWQ);    // drawFrame, then FRESHWIN: the frame reaches the window
+};
+
+}  // namespace tirvo::view

@@ -7,18 +7,12 @@
 #include <set>
 #include <utility>
 
+#include "expected_layout.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/view.h"
 
 namespace tirvo::view {
 namespace {
-
-struct NoSignals : rules::Signals {
-  void PLAYWAV() override {}
-  void statusTitle(rules::Middle, int32_t) override {}
-  void fixedTitle(rules::Title) override {}
-  void refit() override {}
-};
 
 TEST(Layout, CellsOfThirtyPixels) {
   NoSignals signals;
@@ -93,8 +87,6 @@ TEST(Layout, RowLabelsCountFromTheBottom) {
   EXPECT_EQ(rowLabel(26, 1), "26");
 }
 
-using Points = std::set<std::pair<int32_t, int32_t>>;
-
 Points starPoints(int32_t bdsz) {
   Points points;
   for (int32_t x = 1; x <= bdsz; ++x)
@@ -104,17 +96,7 @@ Points starPoints(int32_t bdsz) {
 }
 
 TEST(Layout, StarPointsPerBoardSize) {
-  const std::pair<int32_t, Points> cases[] = {
-      {19, {{4, 4}, {4, 16}, {16, 4}, {16, 16}, {10, 10}}},
-      {13, {{4, 4}, {4, 10}, {10, 4}, {10, 10}, {7, 7}}},
-      {9, {{4, 4}, {4, 6}, {6, 4}, {6, 6}, {5, 5}}},
-      {7, {{4, 4}}},
-      {6, {{3, 3}, {3, 4}, {4, 3}, {4, 4}}},
-      {4, {{1, 1}, {1, 4}, {4, 1}, {4, 4}}},
-      {3, {{2, 2}}},
-      {2, {}},
-  };
-  for (const auto& [bdsz, expected] : cases) EXPECT_EQ(starPoints(bdsz), expected) << bdsz;
+  for (const auto& [bdsz, expected] : STARPOINTS) EXPECT_EQ(starPoints(bdsz), expected) << bdsz;
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Move notation and the window titles, raised by the real engine.
+#include "tirvo/view/titles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tirvo::view {
+namespace {
+
+using rules::Game;
+using rules::Middle;
+using rules::Title;
+
+// Turns every title the engine raises into its text.
+struct TitleLog : rules::Signals {
+  const Game* game = nullptr;
+  std::vector<std::string> titles;
+  void PLAYWAV() override {}
+  void statusTitle(Middle middle, int32_t stp) override {
+    titles.push_back(view::statusTitle(*game, middle, stp));
+  }
+  void fixedTitle(Title title) override { titles.push_back(view::fixedTitle(*game, title)); }
+  void refit() override {}
+};
+
+struct Titled {
+  TitleLog log;
+  std::unique_ptr<Game> game = std::make_unique<Game>(log);
+  explicit Titled(int32_t size = 19) {
+    log.game = game.get();
+    game->SETSIZE(size);
+    log.titles.clear();
+  }
+  std::string last() const { return log.titles.empty() ? "" : log.titles.back(); }
+};
+
+TEST(Titles, NotationOnNineteenLines) {
+  Titled t;
+  struct {
+    int32_t x, y;
+    const char* text;
+  } cases[] = {{4, 4, "D16"}, {16, 16, "P4"}, {1, 19, "A1"}, {9, 1, "I19"}, {20, 20, "Pass"}};
+  for (const auto& c : cases) {
+    t.game->STEPX[1] = c.x;
+    t.game->STEPY[1] = c.y;
+    EXPECT_EQ(XY2STR(*t.game, 1), c.text);
+  }
+  t.game->STEPX[1000] = 1;
+  t.game->STEPY[1000] = 1;
+  EXPECT_EQ(XY2STR(*t.game, 1000), "A19");
+  EXPECT_EQ(XY2STR(*t.game, 0), "");
+  EXPECT_EQ(XY2STR(*t.game, 1001), "");
+}
+
+TEST(Titles, CornersOfTheLargestBoard) {
+  Titled t(26);
+  t.game->PUT(26, 26);
+  EXPECT_EQ(t.last(), "GO(1) - Z1 <676:0(0)>");
+  t.game->PUT(1, 1);
+  EXPECT_EQ(t.last(), "GO(2) - A26 <1:1(674)>");
+}
+
+TEST(Titles, MoveUndoRedoAndPass) {
+  Titled t;
+  t.game->PUT(4, 4);
+  EXPECT_EQ(t.last(), "GO(1) - D16 <361:0(0)>");
+  t.game->UNDO();
+  EXPECT_EQ(t.last(), "GO(0) - Undo D16 <0:0(361)>");
+  t.game->REDO();
+  EXPECT_EQ(t.last(), "GO(1) - Redo D16 <361:0(0)>");
+  t.game->PASS();
+  EXPECT_EQ(t.last(), "GO(2) - Pass <361:0(0)>");
+  t.game->UNDO();
+  EXPECT_EQ(t.last(), "GO(1) - Undo Pass <361:0(0)>");
+  t.game->REDO();
+  EXPECT_EQ(t.last(), "GO(2) - Redo Pass <361:0(0)>");
+  // The pass that ends the game titles itself; after it nothing changes the title.
+  t.game->PASS();
+  EXPECT_EQ(t.last(), "GO(3) - Pass <361:0(0)>");
+  const size_t n = t.log.titles.size();
+  t.game->PUT(10, 10);
+  t.game->PASS();
+  EXPECT_EQ(t.log.titles.size(), n);
+}
+
+TEST(Titles, FixedTitles) {
+  Titled t(9);
+  const std::pair<Title, const char*> cases[] = {{Title::MadeBy, "GO - Made by mevdor"},
+                                                 {Title::New, "GO - New"},
+                                                 {Title::Size, "GO - Size 9"},
+                                                 {Title::Load, "GO - Load"},
+                                                 {Title::Save, "GO - Save"},
+                                                 {Title::Help, "GO - Help"},
+                                                 {Title::AudioOn, "GO - Audio ON"},
+                                                 {Title::AudioOff, "GO - Audio OFF"},
+                                                 {Title::LoadFailed, "GO - Load failed"},
+                                                 {Title::SaveFailed, "GO - Save failed"}};
+  for (const auto& [title, text] : cases) EXPECT_EQ(fixedTitle(*t.game, title), text);
+  t.game->SETSIZE(13);
+  EXPECT_EQ(t.log.titles, (std::vector<std::string>{"GO - New", "GO - Size 13"}));
+}
+
+}  // namespace
+}  // namespace tirvo::view

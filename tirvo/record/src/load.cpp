@@ -1,0 +1,64 @@
+#include <fstream>
+#include <memory>
+
+#include "tirvo/record/record.h"
+
+namespace tirvo::record {
+
+using rules::Game;
+using rules::Title;
+
+namespace {
+
+// The replay that checks a record raises nothing.
+struct Quiet : rules::Signals {
+  void PLAYWAV() override {}
+  void statusTitle(rules::Middle, int32_t) override {}
+  void fixedTitle(Title) override {}
+  void refit() override {}
+};
+
+}  // namespace
+
+bool REPLAY(Game& game, const Saved& saved) {
+  game.BDSZ = saved.BDSZ;
+  for (int32_t K = 1; K <= saved.PSTEPEND; ++K) {
+    game.STEPX[K] = saved.STEPX[K];
+    game.STEPY[K] = saved.STEPY[K];
+  }
+  game.RESTART();
+  game.STEPEND = saved.PSTEPEND;
+  while (game.STEP < saved.PSTEPEND) {
+    const int32_t before = game.STEP;
+    game.REDO();
+    if (game.STEP == before) return false;  // the recorded move was not made
+  }
+  while (game.STEP > saved.PSTEP) game.UNDO();
+  game.CHECKJB = true;
+  game.CHECKJ();
+  return true;
+}
+
+void Record::LOAD(Game& game) const {
+  std::optional<Saved> saved;
+  {
+    std::ifstream in(FSAV, std::ios::binary);
+    if (in) saved = READREC(in);
+  }
+  // The whole record is replayed on a scratch game first, so a refused one costs nothing.
+  bool ok = saved.has_value();
+  if (ok) {
+    Quiet quiet;
+    auto trial = std::make_unique<Game>(quiet);
+    ok = REPLAY(*trial, *saved);
+  }
+  if (!ok) {
+    game.out->fixedTitle(Title::LoadFailed);
+    return;
+  }
+  REPLAY(game, *saved);
+  game.out->fixedTitle(Title::Load);
+  game.out->refit();
+}
+
+}  // namespace tirvo::record

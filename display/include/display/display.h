@@ -4,6 +4,7 @@
 #include "display/audio.h"
 #include "display/colors.h"
 #include "display/conversions.h"
+#include "display/debug.h"
 #include "display/events.h"
 #include "display/font.h"
 #include "display/shapes.h"

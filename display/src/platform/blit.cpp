@@ -1,0 +1,76 @@
+// Keyed, plain and blended copies between contexts, scaled by nearest pixel centres.
+#include "platform/blit.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/raster.h"
+
+namespace display::platform {
+namespace {
+
+// Source coordinate of destination offset i when n source pixels stretch over m.
+int64_t sample(int64_t start, int64_t i, int64_t n, int64_t m) {
+  return start + static_cast<int64_t>((static_cast<__int128>(2 * i + 1) * n) / (2 * m));
+}
+
+// Visits every destination pixel of the rectangle that lies on the destination and whose
+// source pixel lies on the source, and lets mix(dest, source) set it.
+template <class Mix>
+void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+          int32_t ys, int32_t ws, int32_t hs, Mix mix) {
+  Context* d = context_of(dd);
+  Context* s = context_of(sd);
+  Target td, ts;
+  if (!d || !s || !target_of(*d, td) || !target_of(*s, ts)) return;
+  if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0) return;
+  const int64_t i0 = std::max<int64_t>(0, -int64_t{xd});
+  const int64_t i1 = std::min<int64_t>(wd, int64_t{td.width} - xd);
+  const int64_t j0 = std::max<int64_t>(0, -int64_t{yd});
+  const int64_t j1 = std::min<int64_t>(hd, int64_t{td.height} - yd);
+  if (i0 >= i1 || j0 >= j1) return;
+  // A copy within one surface reads from a snapshot, so it never reads what it wrote.
+  std::vector<uint32_t> snapshot;
+  const uint32_t* src = ts.pixels;
+  if (ts.pixels == td.pixels) {
+    snapshot.assign(ts.pixels, ts.pixels + int64_t{ts.width} * ts.height);
+    src = snapshot.data();
+  }
+  std::vector<int64_t> columns(static_cast<size_t>(i1 - i0));
+  for (int64_t i = i0; i < i1; ++i) columns[i - i0] = sample(xs, i, ws, wd);
+  for (int64_t j = j0; j < j1; ++j) {
+    const int64_t sy = sample(ys, j, hs, hd);
+    if (sy < 0 || sy >= ts.height) continue;
+    const uint32_t* srow = src + sy * ts.width;
+    uint32_t* drow = td.pixels + (yd + j) * td.width;
+    for (int64_t i = i0; i < i1; ++i) {
+      const int64_t sx = columns[i - i0];
+      if (sx >= 0 && sx < ts.width) mix(drow[xd + i], srow[sx]);
+    }
+  }
+  painted(td);
+}
+
+}  // namespace
+
+void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
+                int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint32_t key) {
+  key &= 0xFFFFFF;
+  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [key](uint32_t& d, uint32_t s) {
+    if (s != key) d = s;
+  });
+}
+
+void plain_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
+                int32_t xs, int32_t ys, int32_t ws, int32_t hs) {
+  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; });
+}
+
+void blend_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
+                int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
+  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs,
+       [opacity](uint32_t& d, uint32_t s) { d = blend_pixel(s, d, opacity); });
+}
+
+}  // namespace display::platform

@@ -1,0 +1,214 @@
+// Handle tables of the drawing objects, the window contexts and the window pixel buffers.
+#include <unordered_map>
+
+#include "platform/canvas.h"
+#include "platform/screen.h"
+
+namespace display::platform {
+namespace {
+
+enum Kind : uint32_t { KCONTEXT = 1, KBITMAP = 2, KPEN = 3, KBRUSH = 4, KFONT = 5 };
+constexpr uint32_t KINDSHIFT = 28;
+constexpr uint32_t SERIALMASK = (uint32_t{1} << KINDSHIFT) - 1;
+
+uint32_t kind_of(uint32_t handle) { return handle >> KINDSHIFT; }
+bool is_stock(uint32_t handle) { return (handle & SERIALMASK) == 0; }
+
+// Objects of one kind. Serial 0 is kept for the stock object; serials wrap past live handles.
+template <class T>
+struct Table {
+  explicit Table(Kind k) : kind(k) {}
+  Kind kind;
+  uint32_t next = 1;
+  std::unordered_map<uint32_t, T> items;
+
+  uint32_t add(T value) {
+    for (;;) {
+      const uint32_t handle = (uint32_t{kind} << KINDSHIFT) | next;
+      next = next == SERIALMASK ? 1 : next + 1;
+      if (items.try_emplace(handle, std::move(value)).second) return handle;
+    }
+  }
+  T* find(uint32_t handle) {
+    auto it = items.find(handle);
+    return it == items.end() ? nullptr : &it->second;
+  }
+};
+
+struct Objects {
+  Table<Context> contexts{KCONTEXT};
+  Table<std::shared_ptr<Pixels>> bitmaps{KBITMAP};
+  Table<std::shared_ptr<const Paint>> pens{KPEN};
+  Table<std::shared_ptr<const Paint>> brushes{KBRUSH};
+  Table<std::shared_ptr<const Font>> fonts{KFONT};
+  std::unordered_map<uint32_t, uint32_t> window_contexts;  // window -> its context
+  std::unordered_map<uint32_t, Pixels> window_buffers;     // window -> its client pixels
+  std::shared_ptr<const Paint> black_pen = std::make_shared<Paint>(Paint{true, 0});
+  std::shared_ptr<const Paint> white_brush = std::make_shared<Paint>(Paint{true, 0xFFFFFF});
+
+  Objects() {
+    const auto none = std::make_shared<Paint>(Paint{false, 0});
+    pens.items.emplace(uint32_t{KPEN} << KINDSHIFT, none);
+    brushes.items.emplace(uint32_t{KBRUSH} << KINDSHIFT, none);
+  }
+};
+
+Objects& objects() {
+  static Objects all;
+  return all;
+}
+
+// A fresh context paints with a black pen, a white brush and the default font.
+Context new_context() {
+  Context c;
+  c.pen = objects().black_pen;
+  c.brush = objects().white_brush;
+  return c;
+}
+
+}  // namespace
+
+uint32_t get_dc(uint32_t window) {
+  Objects& all = objects();
+  auto it = all.window_contexts.find(window);
+  if (it != all.window_contexts.end()) return it->second;
+  Context c = new_context();
+  c.window = window;
+  c.is_window = true;
+  const uint32_t dc = all.contexts.add(std::move(c));
+  all.window_contexts.emplace(window, dc);
+  return dc;
+}
+
+bool release_dc(uint32_t window, uint32_t dc) {
+  auto it = objects().window_contexts.find(window);
+  return it != objects().window_contexts.end() && it->second == dc;
+}
+
+uint32_t create_dc() { return objects().contexts.add(new_context()); }
+
+uint32_t create_bitmap(int32_t width, int32_t height) {
+  if (width < 0 || height < 0) return 0;
+  if (int64_t{width} * height > MAXBITMAPPIXELS) return 0;
+  auto pixels = std::make_shared<Pixels>();
+  pixels->width = width;
+  pixels->height = height;
+  pixels->data.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  return objects().bitmaps.add(std::move(pixels));
+}
+
+uint32_t create_pen(uint32_t color) {
+  return objects().pens.add(std::make_shared<Paint>(Paint{true, color & 0xFFFFFF}));
+}
+
+uint32_t create_brush(uint32_t color) {
+  return objects().brushes.add(std::make_shared<Paint>(Paint{true, color & 0xFFFFFF}));
+}
+
+uint32_t null_pen() { return uint32_t{KPEN} << KINDSHIFT; }
+uint32_t null_brush() { return uint32_t{KBRUSH} << KINDSHIFT; }
+
+uint32_t add_font(std::shared_ptr<const Font> font) {
+  return font ? objects().fonts.add(std::move(font)) : 0;
+}
+
+bool select_object(uint32_t dc, uint32_t object) {
+  Objects& all = objects();
+  Context* c = all.contexts.find(dc);
+  if (!c) return false;
+  switch (kind_of(object)) {
+    case KBITMAP:
+      if (auto* b = all.bitmaps.find(object); b && !c->is_window) {
+        c->bitmap = *b;
+        return true;
+      }
+      return false;
+    case KPEN:
+      if (auto* p = all.pens.find(object)) {
+        c->pen = *p;
+        return true;
+      }
+      return false;
+    case KBRUSH:
+      if (auto* b = all.brushes.find(object)) {
+        c->brush = *b;
+        return true;
+      }
+      return false;
+    case KFONT:
+      if (auto* f = all.fonts.find(object)) {
+        c->font = *f;
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool delete_object(uint32_t object) {
+  Objects& all = objects();
+  if (is_stock(object)) return false;
+  switch (kind_of(object)) {
+    case KCONTEXT:
+      if (const Context* c = all.contexts.find(object); c && c->is_window) return false;
+      return all.contexts.items.erase(object) > 0;
+    case KBITMAP:
+      return all.bitmaps.items.erase(object) > 0;
+    case KPEN:
+      return all.pens.items.erase(object) > 0;
+    case KBRUSH:
+      return all.brushes.items.erase(object) > 0;
+    case KFONT:
+      return all.fonts.items.erase(object) > 0;
+    default:
+      return false;
+  }
+}
+
+Context* context_of(uint32_t dc) { return objects().contexts.find(dc); }
+
+std::shared_ptr<const Font> font_of(uint32_t handle) {
+  auto* f = objects().fonts.find(handle);
+  return f ? *f : nullptr;
+}
+
+bool target_of(const Context& c, Target& t) {
+  Pixels* p = nullptr;
+  if (c.is_window) {
+    auto it = objects().window_buffers.find(c.window);
+    if (c.window != 0 && it != objects().window_buffers.end()) p = &it->second;
+  } else {
+    p = c.bitmap.get();
+  }
+  if (!p || p->data.empty()) return false;
+  t = Target{p->data.data(), p->width, p->height, c.is_window ? c.window : 0};
+  return true;
+}
+
+void painted(const Target& t) {
+  if (t.window != 0 && on_window_painted) on_window_painted(t.window);
+}
+
+void set_window_pixels(uint32_t window, int32_t width, int32_t height) {
+  if (window == 0) return;
+  Pixels& p = objects().window_buffers[window];
+  p.width = width > 0 ? width : 0;
+  p.height = height > 0 ? height : 0;
+  p.data.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
+}
+
+const uint32_t* window_pixels(uint32_t window, int32_t& width, int32_t& height) {
+  auto it = objects().window_buffers.find(window);
+  if (it == objects().window_buffers.end()) {
+    width = height = 0;
+    return nullptr;
+  }
+  width = it->second.width;
+  height = it->second.height;
+  return it->second.data.data();
+}
+
+void drop_window_pixels(uint32_t window) { objects().window_buffers.erase(window); }
+
+}  // namespace display::platform

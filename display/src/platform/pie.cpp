@@ -1,0 +1,150 @@
+// Pies and whole ellipses. A pixel belongs to the ellipse when its centre lies inside the
+// ellipse inscribed in the rectangle; the arithmetic is done in doubled coordinates, where pixel
+// centres are odd and the rectangle's centre is (left + right, top + bottom).
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/raster.h"
+
+namespace display::platform {
+namespace {
+
+// Radii up to this size are rasterized in exact integer arithmetic.
+constexpr int64_t EXACTLIMIT = 32768;
+
+struct Span {
+  int64_t lo = 1;
+  int64_t hi = 0;
+  bool has(int64_t x) const { return lo <= x && x <= hi; }
+};
+
+struct Ellipse {
+  int64_t left, top, right, bottom;
+  int64_t sx() const { return left + right; }
+  int64_t sy() const { return top + bottom; }
+};
+
+// Largest u >= 0 with (u / w)^2 + (v / h)^2 <= 1, or -1 when there is none.
+int64_t reach(int64_t w, int64_t h, int64_t v) {
+  v = std::abs(v);
+  if (v > h) return -1;
+  if (w <= EXACTLIMIT && h <= EXACTLIMIT) {
+    const int64_t q = w * w * (h * h - v * v);
+    int64_t u = static_cast<int64_t>(std::sqrt(static_cast<double>(q))) / h;
+    while ((u + 1) * (u + 1) * h * h <= q) ++u;
+    while (u > 0 && u * u * h * h > q) --u;
+    return u;
+  }
+  const long double f =
+      1.0L - (static_cast<long double>(v) / h) * (static_cast<long double>(v) / h);
+  return static_cast<int64_t>(std::floor(static_cast<long double>(w) * std::sqrt(f)));
+}
+
+// The columns of row y whose pixel centres lie inside the ellipse.
+Span row_span(const Ellipse& e, int64_t y) {
+  if (y < e.top || y >= e.bottom) return {};
+  const int64_t u = reach(e.right - e.left, e.bottom - e.top, 2 * y + 1 - e.sy());
+  if (u < 0) return {};
+  // 2x + 1 - sx lies in [-u, u]; >> is a floor division by 2.
+  return {-((u + 1 - e.sx()) >> 1), (e.sx() - 1 + u) >> 1};
+}
+
+__int128 cross(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+  return static_cast<__int128>(ax) * by - static_cast<__int128>(ay) * bx;
+}
+
+// The angles swept counter-clockwise on the screen from ray a to ray b: on the screen's axes
+// (y down) these are the directions from b clockwise to a.
+struct Sector {
+  int64_t ax, ay, bx, by;
+  bool whole;
+
+  bool has(int64_t px, int64_t py) const {
+    if (whole) return true;
+    const __int128 turn = cross(bx, by, ax, ay);
+    if (turn > 0) return cross(bx, by, px, py) >= 0 && cross(px, py, ax, ay) >= 0;
+    if (turn < 0) return !(cross(ax, ay, px, py) > 0 && cross(px, py, bx, by) > 0);
+    return cross(bx, by, px, py) >= 0;  // a half plane: a and b point opposite ways
+  }
+};
+
+Sector make_sector(const Ellipse& e, int64_t xs, int64_t ys, int64_t xe, int64_t ye) {
+  Sector s{2 * xs - e.sx(), 2 * ys - e.sy(), 2 * xe - e.sx(), 2 * ye - e.sy(), false};
+  const bool degenerate = (s.ax == 0 && s.ay == 0) || (s.bx == 0 && s.by == 0);
+  const bool same_way = cross(s.ax, s.ay, s.bx, s.by) == 0 &&
+                        static_cast<__int128>(s.ax) * s.bx + static_cast<__int128>(s.ay) * s.by > 0;
+  s.whole = degenerate || same_way;
+  return s;
+}
+
+// The whole ellipse row by row: a pixel is outline when a 4-neighbour lies outside.
+void draw_whole(const Target& t, const Ellipse& e, const Paint& pen, const Paint& brush) {
+  const int64_t y0 = std::max<int64_t>(e.top, 0);
+  const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
+  for (int64_t y = y0; y < y1; ++y) {
+    const Span s = row_span(e, y);
+    if (s.lo > s.hi) continue;
+    const Span up = row_span(e, y - 1);
+    const Span down = row_span(e, y + 1);
+    const int64_t in_lo = std::max({s.lo + 1, up.lo, down.lo});
+    const int64_t in_hi = std::min({s.hi - 1, up.hi, down.hi});
+    if (in_lo > in_hi) {
+      if (pen.visible) fill_span(t, y, s.lo, s.hi, pen.color);
+      continue;
+    }
+    if (pen.visible) {
+      fill_span(t, y, s.lo, in_lo - 1, pen.color);
+      fill_span(t, y, in_hi + 1, s.hi, pen.color);
+    }
+    if (brush.visible) fill_span(t, y, in_lo, in_hi, brush.color);
+  }
+}
+
+// A pie pixel by pixel over the visible part of the rectangle.
+void draw_sector(const Target& t, const Ellipse& e, const Sector& sector, const Paint& pen,
+                 const Paint& brush) {
+  const int64_t y0 = std::max<int64_t>(e.top, 0);
+  const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
+  const int64_t x0 = std::max<int64_t>(e.left, 0);
+  const int64_t x1 = std::min<int64_t>(e.right, t.width);
+  if (y0 >= y1 || x0 >= x1) return;
+  std::vector<Span> spans;
+  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(row_span(e, y));
+  auto inside = [&](int64_t x, int64_t y) {
+    return spans[y - y0 + 1].has(x) && sector.has(2 * x + 1 - e.sx(), 2 * y + 1 - e.sy());
+  };
+  for (int64_t y = y0; y < y1; ++y) {
+    uint32_t* row = t.pixels + y * t.width;
+    for (int64_t x = x0; x < x1; ++x) {
+      if (!inside(x, y)) continue;
+      const bool edge =
+          !(inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1));
+      const Paint& paint = edge ? pen : brush;
+      if (paint.visible) row[x] = paint.color;
+    }
+  }
+}
+
+}  // namespace
+
+void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
+         int32_t ys, int32_t xe, int32_t ye) {
+  Context* c = context_of(dc);
+  Target t;
+  if (!c || !target_of(*c, t)) return;
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  const Ellipse e{left, top, right, bottom};
+  const Sector sector = make_sector(e, xs, ys, xe, ye);
+  if (sector.whole) {
+    draw_whole(t, e, *c->pen, *c->brush);
+  } else {
+    draw_sector(t, e, sector, *c->pen, *c->brush);
+  }
+  painted(t);
+}
+
+}  // namespace display::platform

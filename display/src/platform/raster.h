@@ -1,0 +1,28 @@
+// The rasterizer: fills, one-pixel lines and pies on a context, clipped to its pixels.
+// Rectangles are given by left, top, right, bottom with right and bottom exclusive.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+
+namespace display::platform {
+
+// Fills columns left..right-1 of rows top..bottom-1 with the context's brush; a rectangle
+// given with right < left or bottom < top is first put in order.
+void fill_rect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
+void move_to(uint32_t dc, int32_t x, int32_t y);  // sets the current position
+// Draws from the current position to (x, y) with the pen, end pixel left out; moves there.
+void line_to(uint32_t dc, int32_t x, int32_t y);
+// The pie of the ellipse inscribed in the rectangle, swept counter-clockwise on the screen from
+// the ray through (xs, ys) to the ray through (xe, ye); rays of one direction give the whole
+// ellipse. Its outline (the pie's boundary pixels) takes the pen, the rest the brush.
+void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
+         int32_t ys, int32_t xe, int32_t ye);
+
+// Each channel of s over d: (s * opacity + d * (255 - opacity)) / 255, rounded to nearest.
+uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity);
+// Paints columns x0..x1 of row y (inclusive, clipped) in colour c.
+void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);
+
+}  // namespace display::platform

@@ -1,0 +1,148 @@
+// Drawing surfaces: creation, release, fills, the current pen and brush, and copies.
+#include "display/surface.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "platform/blit.h"
+#include "platform/canvas.h"
+#include "platform/raster.h"
+
+namespace display {
+namespace {
+
+// Attempts at each platform object before CREATEBMP gives up on it. Our platform refuses only
+// sizes it cannot hold (negative, or more than MAXBITMAPPIXELS), so retrying longer would not help.
+constexpr int CREATEATTEMPTS = 3;
+
+// The records CREATEBMP hands out: owned here for the whole run, never freed.
+std::vector<std::unique_ptr<BITMAP>>& records() {
+  static std::vector<std::unique_ptr<BITMAP>> all;
+  return all;
+}
+
+// Sizes and coordinates reach the platform as signed 32-bit values.
+int32_t as_signed(uint32_t v) { return static_cast<int32_t>(v); }
+int32_t clamped(uint32_t v) {
+  return static_cast<int32_t>(std::min<uint32_t>(v, std::numeric_limits<int32_t>::max()));
+}
+
+// Gives record r its context and bitmap and fills it. When the platform keeps refusing, r is
+// left with DC and HANDLE 0: a surface on which every operation does nothing.
+void build(BITMAP& r) {
+  _DC = platform::get_dc(_HW);
+  for (int i = 0; r.DC == 0 && i < CREATEATTEMPTS; ++i) r.DC = platform::create_dc();
+  for (int i = 0; r.DC != 0 && r.HANDLE == 0 && i < CREATEATTEMPTS; ++i) {
+    r.HANDLE = platform::create_bitmap(as_signed(r.WIDTH), as_signed(r.HEIGHT));
+  }
+  if (r.HANDLE == 0) {
+    platform::delete_object(r.DC);
+    r.DC = 0;
+    return;
+  }
+  platform::select_object(r.DC, r.HANDLE);
+  CLEAR(&r, r.COLOR);
+}
+
+// The blended copy through a temporary surface of the destination rectangle's size.
+void blend(PBITMAP BS, PBITMAP BD, int32_t xs, int32_t ys, int32_t ws, int32_t hs, int32_t xd,
+           int32_t yd, int32_t wd, int32_t hd, uint32_t K, uint8_t A) {
+  BITMAP T;
+  T.WIDTH = static_cast<uint32_t>(wd);
+  T.HEIGHT = static_cast<uint32_t>(hd);
+  T.COLOR = K;
+  build(T);
+  platform::plain_copy(T.DC, 0, 0, wd, hd, BD->DC, xd, yd, wd, hd);
+  platform::keyed_copy(T.DC, 0, 0, wd, hd, BS->DC, xs, ys, ws, hs, K);
+  platform::blend_copy(BD->DC, xd, yd, wd, hd, T.DC, 0, 0, wd, hd, 255 - A);
+  RELEASEBMP(&T);
+}
+
+}  // namespace
+
+PBITMAP CREATEBMP(uint32_t W, uint32_t H, uint32_t C) {
+  auto record = std::make_unique<BITMAP>();
+  record->WIDTH = W;
+  record->HEIGHT = H;
+  record->COLOR = C;
+  build(*record);
+  records().push_back(std::move(record));
+  return records().back().get();
+}
+
+PBITMAP CREATEBMP(PBITMAP B) {
+  if (!B) return CREATEBMP(0, 0, TRANSPARENT);
+  return CREATEBMP(B->WIDTH, B->HEIGHT, B->COLOR);
+}
+
+void RELEASEBMP(PBITMAP B) {
+  if (!B) return;
+  platform::release_dc(B->HANDLE, B->DC);
+  platform::delete_object(B->DC);
+  platform::delete_object(B->HANDLE);
+}
+
+void RELEASEBMP() {
+  RELEASEBMP(_PMSCR);
+  RELEASEBMP(_PMAIN);
+}
+
+void CLEAR(PBITMAP B, uint32_t C) {
+  if (!B) return;
+  SETBRUSHCOLOR(B, C);
+  platform::fill_rect(B->DC, 0, 0, clamped(B->WIDTH), clamped(B->HEIGHT));
+}
+
+void CLEAR(PBITMAP B) { CLEAR(B, _CBG); }
+
+void CLEAR() { CLEAR(_PMAIN); }
+
+void SETPENCOLOR(PBITMAP B, uint32_t C) {
+  platform::delete_object(_PE);
+  _PE = C == TRANSPARENT ? platform::null_pen() : platform::create_pen(C);
+  if (B) platform::select_object(B->DC, _PE);
+}
+
+void SETBRUSHCOLOR(PBITMAP B, uint32_t C) {
+  platform::delete_object(_BR);
+  _BR = C == TRANSPARENT ? platform::null_brush() : platform::create_brush(C);
+  if (B) platform::select_object(B->DC, _BR);
+}
+
+uint8_t GETALPHA(uint32_t C) { return static_cast<uint8_t>(C >> 24); }
+
+void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t XS, uint32_t YS, uint32_t WS, uint32_t HS,
+             uint32_t XD, uint32_t YD, uint32_t WD, uint32_t HD, uint32_t C) {
+  if (!BS || !BD) return;
+  const uint8_t A = GETALPHA(C);
+  const uint32_t K = C & 0xFFFFFF;
+  if (A == 0) {
+    platform::keyed_copy(BD->DC, as_signed(XD), as_signed(YD), as_signed(WD), as_signed(HD), BS->DC,
+                         as_signed(XS), as_signed(YS), as_signed(WS), as_signed(HS), K);
+    return;
+  }
+  blend(BS, BD, as_signed(XS), as_signed(YS), as_signed(WS), as_signed(HS), as_signed(XD),
+        as_signed(YD), as_signed(WD), as_signed(HD), K, A);
+}
+
+void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t XD, uint32_t YD, uint32_t WD, uint32_t HD,
+             uint32_t C) {
+  if (!BS) return;
+  DRAWBMP(BS, BD, 0, 0, BS->WIDTH, BS->HEIGHT, XD, YD, WD, HD, C);
+}
+
+void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t XD, uint32_t YD, uint32_t C) {
+  if (!BS) return;
+  DRAWBMP(BS, BD, XD, YD, BS->WIDTH, BS->HEIGHT, C);
+}
+
+void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t C) { DRAWBMP(BS, BD, 0, 0, C); }
+
+void DRAWBMP(PBITMAP BS, PBITMAP BD) {
+  if (!BS) return;
+  DRAWBMP(BS, BD, BS->COLOR);
+}
+
+}  // namespace display

@@ -1,0 +1,329 @@
+#include "display/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "display/colors.h"
+#include "display/debug.h"
+#include "platform/canvas.h"
+#include "platform/raster.h"
+#include "platform/screen.h"
+
+namespace display {
+namespace {
+
+constexpr uint32_t kLime = 65280;
+constexpr uint32_t kBlue = 16711680;
+
+// Writes one pixel straight into the surface's buffer, to set up sources with exact patterns.
+void put(PBITMAP B, int32_t x, int32_t y, uint32_t c) {
+  platform::Target t;
+  ASSERT_TRUE(platform::target_of(*platform::context_of(B->DC), t));
+  t.pixels[int64_t{y} * t.width + x] = c;
+}
+
+// All pixels of B, row by row.
+std::vector<uint32_t> pixels(PBITMAP B) {
+  std::vector<uint32_t> all;
+  for (int32_t y = 0; y < static_cast<int32_t>(B->HEIGHT); ++y) {
+    for (int32_t x = 0; x < static_cast<int32_t>(B->WIDTH); ++x) all.push_back(GETPIXEL(B, x, y));
+  }
+  return all;
+}
+
+// A black disc on a 20 x 20 white surface: the pie of the whole ellipse in (5, 5)-(15, 15).
+PBITMAP white_with_black_disc() {
+  PBITMAP s = CREATEBMP(20, 20, WHITE);
+  SETPENCOLOR(s, BLACK);
+  SETBRUSHCOLOR(s, BLACK);
+  platform::pie(s->DC, 5, 5, 15, 15, 15, 10, 15, 10);
+  return s;
+}
+
+TEST(Surface, CreateFillsEveryPixelWithItsColour) {
+  PBITMAP b = CREATEBMP(10, 10, RED);
+  EXPECT_EQ(b->WIDTH, 10u);
+  EXPECT_EQ(b->HEIGHT, 10u);
+  EXPECT_EQ(b->COLOR, RED);
+  EXPECT_TRUE(b->FILENAME.empty());
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(100, RED));
+  EXPECT_EQ(GETPIXEL(b, 10, 0), NOPIXEL);
+  EXPECT_EQ(GETPIXEL(b, -1, 0), NOPIXEL);
+  RELEASEBMP(b);
+}
+
+TEST(Surface, CreateFromARecordTakesSizeAndColourButNoPixels) {
+  PBITMAP b = CREATEBMP(7, 4, kBlue);
+  CLEAR(b, kLime);
+  PBITMAP c = CREATEBMP(b);
+  EXPECT_NE(c, b);
+  EXPECT_EQ(c->WIDTH, 7u);
+  EXPECT_EQ(c->HEIGHT, 4u);
+  EXPECT_EQ(c->COLOR, kBlue);
+  EXPECT_EQ(pixels(c), std::vector<uint32_t>(28, kBlue));
+  RELEASEBMP(b);
+  RELEASEBMP(c);
+}
+
+TEST(Surface, ClearUsesTheBackgroundColourAndTransparentPaintsNothing) {
+  PBITMAP b = CREATEBMP(3, 2, RED);
+  CLEAR(b, TRANSPARENT);
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, RED));
+  _CBG = kLime;
+  CLEAR(b);
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, kLime));
+  PBITMAP saved = _PMAIN;
+  _PMAIN = b;
+  _CBG = kBlue;
+  CLEAR();
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, kBlue));
+  _PMAIN = saved;
+  _CBG = 0;
+  RELEASEBMP(b);
+}
+
+TEST(Surface, AlphaIsTheTopByte) {
+  EXPECT_EQ(GETALPHA(0x80123456u), 128);
+  EXPECT_EQ(GETALPHA(WHITE), 0);
+  EXPECT_EQ(GETALPHA(0xFF000000u), 255);
+}
+
+TEST(Surface, TransparentPenAndBrushAreTheNullObjects) {
+  PBITMAP b = CREATEBMP(4, 4, RED);
+  SETPENCOLOR(b, TRANSPARENT);
+  EXPECT_EQ(_PE, platform::null_pen());
+  platform::move_to(b->DC, 0, 1);
+  platform::line_to(b->DC, 4, 1);
+  SETBRUSHCOLOR(b, TRANSPARENT);
+  EXPECT_EQ(_BR, platform::null_brush());
+  platform::fill_rect(b->DC, 0, 0, 4, 4);
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(16, RED));
+  // Only the exact value 256 is special: 256 with an alpha byte is an ordinary colour.
+  SETPENCOLOR(b, TRANSPARENT | 0x01000000u);
+  platform::move_to(b->DC, 0, 1);
+  platform::line_to(b->DC, 4, 1);
+  EXPECT_EQ(GETPIXEL(b, 3, 1), TRANSPARENT);
+  RELEASEBMP(b);
+}
+
+TEST(Surface, KeyedCopyLeavesOutTheSourcesOwnColour) {
+  PBITMAP s = white_with_black_disc();
+  PBITMAP d = CREATEBMP(20, 20, RED);
+  DRAWBMP(s, d);
+  for (int32_t y = 0; y < 20; ++y) {
+    for (int32_t x = 0; x < 20; ++x) {
+      const bool disc = GETPIXEL(s, x, y) == BLACK;
+      EXPECT_EQ(GETPIXEL(d, x, y), disc ? BLACK : RED) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(GETPIXEL(d, 10, 10), BLACK);
+  EXPECT_EQ(GETPIXEL(d, 0, 0), RED);
+  RELEASEBMP(s);
+  RELEASEBMP(d);
+}
+
+TEST(Surface, KeyedByTransparentCopiesAllButColour256) {
+  PBITMAP s = CREATEBMP(3, 1, WHITE);
+  put(s, 0, 0, TRANSPARENT);
+  put(s, 1, 0, TRANSPARENT + 1);
+  PBITMAP d = CREATEBMP(3, 1, RED);
+  DRAWBMP(s, d, TRANSPARENT);
+  EXPECT_EQ(pixels(d), (std::vector<uint32_t>{RED, TRANSPARENT + 1, WHITE}));
+  RELEASEBMP(s);
+  RELEASEBMP(d);
+}
+
+TEST(Surface, UnscaledCopyLandsAtItsPositionAndIsClipped) {
+  PBITMAP s = CREATEBMP(2, 2, kLime);
+  PBITMAP d = CREATEBMP(4, 4, RED);
+  DRAWBMP(s, d, 3, 3, BLACK);
+  std::vector<uint32_t> want(16, RED);
+  want[15] = kLime;
+  EXPECT_EQ(pixels(d), want);
+  DRAWBMP(s, d, 0x80000000u, 0x80000000u, BLACK);  // far off the surface: nothing
+  EXPECT_EQ(pixels(d), want);
+  RELEASEBMP(s);
+  RELEASEBMP(d);
+}
+
+TEST(Surface, ScaledCopyDoublesEveryPixel) {
+  PBITMAP s = CREATEBMP(2, 2, BLACK);
+  put(s, 0, 0, RED);
+  put(s, 1, 0, kLime);
+  put(s, 0, 1, kBlue);
+  put(s, 1, 1, WHITE);
+  PBITMAP d = CREATEBMP(4, 4, BLACK);
+  DRAWBMP(s, d, 0, 0, 4, 4, TRANSPARENT);
+  const std::vector<uint32_t> want{RED,   RED,   kLime, kLime, RED,   RED,   kLime, kLime,
+                                   kBlue, kBlue, WHITE, WHITE, kBlue, kBlue, WHITE, WHITE};
+  EXPECT_EQ(pixels(d), want);
+  RELEASEBMP(s);
+  RELEASEBMP(d);
+}
+
+// Source pixels: channel value 200 except the key (white); destination: value 100 everywhere.
+struct Blend : ::testing::Test {
+  void SetUp() override {
+    s = CREATEBMP(2, 1, 0xC8C8C8u);
+    put(s, 1, 0, WHITE);
+    d = CREATEBMP(100, 100, 0x646464u);
+  }
+  void TearDown() override {
+    RELEASEBMP(s);
+    RELEASEBMP(d);
+  }
+  PBITMAP s = nullptr;
+  PBITMAP d = nullptr;
+};
+
+TEST_F(Blend, AlphaZeroIsTheOpaqueKeyedCopy) {
+  DRAWBMP(s, d, WHITE);
+  EXPECT_EQ(GETPIXEL(d, 0, 0), 0xC8C8C8u);
+  EXPECT_EQ(GETPIXEL(d, 1, 0), 0x646464u);
+}
+
+TEST_F(Blend, AlphaHalfMixesWhereTheSourceIsNotKeyedOut) {
+  DRAWBMP(s, d, 0x80000000u | WHITE);
+  const uint32_t mixed = GETPIXEL(d, 0, 0);
+  for (int shift = 0; shift < 24; shift += 8) EXPECT_NEAR((mixed >> shift) & 0xFF, 150, 1);
+  EXPECT_EQ(mixed >> 24, 0u);
+  EXPECT_EQ(GETPIXEL(d, 1, 0), 0x646464u);
+}
+
+TEST_F(Blend, AlphaFullLeavesTheDestination) {
+  DRAWBMP(s, d, 0xFF000000u | WHITE);
+  EXPECT_EQ(pixels(d), std::vector<uint32_t>(10000, 0x646464u));
+}
+
+TEST_F(Blend, MixLandsAtTheDestinationPositionOnly) {
+  DRAWBMP(s, d, 50, 50, 0x80000000u | WHITE);
+  for (int32_t y = 0; y < 100; ++y) {
+    for (int32_t x = 0; x < 100; ++x) {
+      if (x == 50 && y == 50) continue;
+      ASSERT_EQ(GETPIXEL(d, x, y), 0x646464u) << x << ", " << y;
+    }
+  }
+  EXPECT_NE(GETPIXEL(d, 50, 50), 0x646464u);
+}
+
+TEST_F(Blend, ScaledBlendCoversTheDestinationRectangle) {
+  DRAWBMP(s, d, 10, 20, 4, 2, 0x80000000u | WHITE);
+  for (int32_t y = 20; y < 22; ++y) {
+    EXPECT_NE(GETPIXEL(d, 10, y), 0x646464u);
+    EXPECT_NE(GETPIXEL(d, 11, y), 0x646464u);
+    EXPECT_EQ(GETPIXEL(d, 12, y), 0x646464u);  // keyed out
+    EXPECT_EQ(GETPIXEL(d, 13, y), 0x646464u);
+  }
+  EXPECT_EQ(GETPIXEL(d, 10, 22), 0x646464u);
+}
+
+TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
+  RELEASEBMP(nullptr);
+  PBITMAP saved_main = _PMAIN;
+  PBITMAP saved_screen = _PMSCR;
+  _PMAIN = nullptr;
+  _PMSCR = nullptr;
+  RELEASEBMP();  // before any window
+  CLEAR();
+  _PMAIN = saved_main;
+  _PMSCR = saved_screen;
+
+  PBITMAP live = CREATEBMP(4, 4, RED);
+  PBITMAP gone = CREATEBMP(4, 4, RED);
+  RELEASEBMP(gone);
+  RELEASEBMP(gone);            // a second release does nothing more
+  EXPECT_EQ(gone->WIDTH, 4u);  // the record stays
+  EXPECT_EQ(GETPIXEL(gone, 0, 0), NOPIXEL);
+  CLEAR(gone, kLime);
+  DRAWBMP(gone, live, BLACK);
+  DRAWBMP(live, gone, BLACK);
+  DRAWBMP(nullptr, live);
+  DRAWBMP(live, nullptr);
+  DRAWBMP(live, live, 0x80000000u);  // onto itself, blended
+  EXPECT_EQ(pixels(live), std::vector<uint32_t>(16, RED));
+
+  PBITMAP zero = CREATEBMP(0, 5, RED);
+  EXPECT_EQ(GETPIXEL(zero, 0, 0), NOPIXEL);
+  DRAWBMP(live, zero, 0, 0, 8, 8, BLACK);
+  DRAWBMP(zero, live, 0, 0, 4, 4, BLACK);
+
+  // Too large for the platform: the record has the requested size and no pixels.
+  PBITMAP huge = CREATEBMP(1u << 20, 1u << 20, RED);
+  EXPECT_EQ(huge->WIDTH, 1u << 20);
+  EXPECT_EQ(huge->DC, 0u);
+  EXPECT_EQ(huge->HANDLE, 0u);
+  CLEAR(huge, kLime);
+  DRAWBMP(huge, live, BLACK);
+  EXPECT_EQ(GETPIXEL(huge, 0, 0), NOPIXEL);
+  PBITMAP wide = CREATEBMP(0x80000000u, 1, RED);  // beyond the signed range
+  EXPECT_EQ(wide->HANDLE, 0u);
+  EXPECT_EQ(GETPIXEL(nullptr, 0, 0), NOPIXEL);
+  EXPECT_EQ(CREATEBMP(nullptr)->WIDTH, 0u);
+  EXPECT_EQ(pixels(live), std::vector<uint32_t>(16, RED));
+  RELEASEBMP(live);
+  RELEASEBMP(zero);
+}
+
+// The window side: a window's context paints its pixel buffer and the window is told.
+TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
+  static std::vector<uint32_t> told;
+  told.clear();
+  platform::on_window_painted = [](uint32_t window) { told.push_back(window); };
+  constexpr uint32_t window = 77;
+  platform::set_window_pixels(window, 3, 2);
+  BITMAP screen;
+  screen.HANDLE = window;
+  screen.DC = platform::get_dc(window);
+  screen.WIDTH = 3;
+  screen.HEIGHT = 2;
+  screen.COLOR = TRANSPARENT;
+  EXPECT_EQ(platform::get_dc(window), screen.DC);
+
+  PBITMAP back = CREATEBMP(&screen);
+  CLEAR(back, kLime);
+  put(back, 2, 1, TRANSPARENT);
+  EXPECT_TRUE(told.empty());  // off-screen drawing tells no window
+  CLEAR(&screen, RED);
+  DRAWBMP(back, &screen);
+  int32_t w = 0;
+  int32_t h = 0;
+  const uint32_t* p = platform::window_pixels(window, w, h);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(w, 3);
+  EXPECT_EQ(h, 2);
+  EXPECT_EQ(std::vector<uint32_t>(p, p + 6),
+            (std::vector<uint32_t>{kLime, kLime, kLime, kLime, kLime, RED}));
+  EXPECT_EQ(told, (std::vector<uint32_t>{window, window}));
+
+  RELEASEBMP(&screen);  // gives the context back; the window's context stays its own
+  EXPECT_EQ(platform::get_dc(window), screen.DC);
+  platform::drop_window_pixels(window);
+  EXPECT_EQ(platform::window_pixels(window, w, h), nullptr);
+  EXPECT_EQ(w, 0);
+  CLEAR(&screen, kBlue);  // no pixels any more: nothing happens
+  EXPECT_EQ(told.size(), 2u);
+  platform::on_window_painted = nullptr;
+  RELEASEBMP(back);
+}
+
+TEST(Surface, SavesABinaryPixmap) {
+  PBITMAP b = CREATEBMP(2, 1, RED);
+  put(b, 1, 0, 0x030201u);
+  const std::string path = ::testing::TempDir() + "surface_test.ppm";
+  ASSERT_TRUE(SAVEBMP(b, path));
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, std::string("P6\n2 1\n255\n\xFF\x00\x00\x01\x02\x03", 17));
+  std::remove(path.c_str());
+  RELEASEBMP(b);
+  EXPECT_FALSE(SAVEBMP(b, path));
+  EXPECT_FALSE(SAVEBMP(nullptr, path));
+}
+
+}  // namespace
+}  // namespace display

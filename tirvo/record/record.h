@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,8 +43,11 @@ std::string WRITEREC(const rules::Game& game);
 // (an occupied point, or a move after the replay has ended the game).
 bool REPLAY(rules::Game& game, const Saved& saved);
 
-struct Record {
-  std::string FSAV = "tirvo.sav";  // the record file; no directory: the current one
+class Record {
+ public:
+  explicit Record(std::string file = "tirvo.sav");
+
+  std::string FSAV;  // the record file; no directory: the current one
 
   // Writes the game to a new file beside FSAV and renames it into place: "GO - Save"; on any
   // failure "GO - Save failed", and the previous file stays as it was.
@@ -52,7 +56,17 @@ struct Record {
   // Reads FSAV and replays it: sound and "GO - New" (RESTART), the replay's titles, then
   // "GO - Load" and a refit. A missing, unreadable or refused record, including one whose
   // replay fails, leaves the game untouched and sets "GO - Load failed".
-  void LOAD(rules::Game& game) const;
+  void LOAD(rules::Game& game);
+
+ private:
+  struct Quiet : rules::Signals {
+    void PLAYWAV() override {}
+    void statusTitle(rules::Middle, int32_t) override {}
+    void fixedTitle(rules::Title) override {}
+    void refit() override {}
+  };
+  Quiet quiet_;
+  std::unique_ptr<rules::Game> trial_;  // where LOAD replays a record first; made once
 };
 
 }  // namespace tirvo::record

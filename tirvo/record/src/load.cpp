@@ -1,5 +1,5 @@
 #include <fstream>
-#include <memory>
+#include <utility>
 
 #include "tirvo/record/record.h"
 
@@ -8,17 +8,7 @@ namespace tirvo::record {
 using rules::Game;
 using rules::Title;
 
-namespace {
-
-// The replay that checks a record raises nothing.
-struct Quiet : rules::Signals {
-  void PLAYWAV() override {}
-  void statusTitle(rules::Middle, int32_t) override {}
-  void fixedTitle(Title) override {}
-  void refit() override {}
-};
-
-}  // namespace
+Record::Record(std::string file) : FSAV(std::move(file)), trial_(std::make_unique<Game>(quiet_)) {}
 
 bool REPLAY(Game& game, const Saved& saved) {
   game.BDSZ = saved.BDSZ;
@@ -39,19 +29,15 @@ bool REPLAY(Game& game, const Saved& saved) {
   return true;
 }
 
-void Record::LOAD(Game& game) const {
+void Record::LOAD(Game& game) {
   std::optional<Saved> saved;
   {
     std::ifstream in(FSAV, std::ios::binary);
     if (in) saved = READREC(in);
   }
-  // The whole record is replayed on a scratch game first, so a refused one costs nothing.
+  // The whole record is replayed on the scratch game first, so a refused one costs nothing.
   bool ok = saved.has_value();
-  if (ok) {
-    Quiet quiet;
-    auto trial = std::make_unique<Game>(quiet);
-    ok = REPLAY(*trial, *saved);
-  }
+  if (ok) ok = REPLAY(*trial_, *saved);
   if (!ok) {
     game.out->fixedTitle(Title::LoadFailed);
     return;

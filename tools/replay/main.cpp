@@ -1,0 +1,161 @@
+// tirvo-replay: drives the real engine from a script on standard input, one command a line,
+// and prints the state after each command as one JSON line. See README.md.
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tirvo/record/record.h"
+#include "tirvo/rules/game.h"
+#include "tirvo/view/titles.h"
+
+namespace {
+
+using tirvo::rules::Game;
+
+// What one command made the user see and hear.
+struct Log : tirvo::rules::Signals {
+  const Game* game = nullptr;
+  std::optional<std::string> title;  // the last title set
+  int sounds = 0;
+  bool refitted = false;
+  void PLAYWAV() override { sounds += 1; }
+  void statusTitle(tirvo::rules::Middle middle, int32_t stp) override {
+    title = tirvo::view::statusTitle(*game, middle, stp);
+  }
+  void fixedTitle(tirvo::rules::Title t) override { title = tirvo::view::fixedTitle(*game, t); }
+  void refit() override { refitted = true; }
+  void clear() {
+    title.reset();
+    sounds = 0;
+    refitted = false;
+  }
+};
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c >= 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// A whole decimal word that fits 32 bits.
+std::optional<int32_t> integer(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(word.c_str(), &end, 10);
+  if (*end != '\0' || errno != 0 || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+std::string state(const Game& g, const Log& log, const std::string& line,
+                  const std::string& error) {
+  std::string out = "{\"command\":" + quoted(line);
+  if (!error.empty()) out += ",\"error\":" + quoted(error);
+  out += ",\"step\":" + std::to_string(g.STEP) + ",\"stepend\":" + std::to_string(g.STEPEND) +
+         ",\"bdsz\":" + std::to_string(g.BDSZ) + ",\"board\":[";
+  for (int32_t y = 1; y <= g.BDSZ; ++y) {
+    std::string row;
+    for (int32_t x = 1; x <= g.BDSZ; ++x) row += ".XO"[g.BD[g.STEP][x][y]];
+    out += (y > 1 ? ",\"" : "\"") + row + "\"";
+  }
+  out += "],\"forbidden\":[";
+  bool first = true;
+  for (int32_t x = 1; x <= g.BDSZ; ++x)
+    for (int32_t y = 1; y <= g.BDSZ; ++y)
+      if (g.BDJ[x][y]) {
+        out += (first ? "[" : ",[") + std::to_string(x) + "," + std::to_string(y) + "]";
+        first = false;
+      }
+  out += std::string("],\"bdjpass\":") + (g.BDJPASS ? "true" : "false") +
+         ",\"gameover\":" + (g.GAMEOVER ? "true" : "false") + ",\"area\":[" +
+         std::to_string(g.SC[1]) + "," + std::to_string(g.SC[2]) + "," + std::to_string(g.SC[3]) +
+         "],\"title\":" + (log.title ? quoted(*log.title) : "null") +
+         ",\"sounds\":" + std::to_string(log.sounds) +
+         ",\"refit\":" + (log.refitted ? "true" : "false") + "}";
+  return out;
+}
+
+// Runs one command; the error text, or "" when the command was understood.
+std::string run(Game& g, tirvo::record::Record& rec, const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  auto args = [&](size_t n) { return w.size() == n + 1; };
+  if (cmd == "put" || cmd == "size") {
+    const size_t n = cmd == "put" ? 2 : 1;
+    std::vector<int32_t> v;
+    for (size_t i = 1; i < w.size() && i <= n; ++i)
+      if (auto x = integer(w[i])) v.push_back(*x);
+    if (!args(n) || v.size() != n) return cmd + " takes " + std::to_string(n) + " integer(s)";
+    if (cmd == "put")
+      g.PUT(v[0], v[1]);
+    else
+      g.SETSIZE(v[0]);
+    return "";
+  }
+  if (!args(0)) {
+    if (cmd != "pass" && cmd != "undo" && cmd != "redo" && cmd != "restart" && cmd != "check" &&
+        cmd != "save" && cmd != "load")
+      return "unknown command";
+    return cmd + " takes no arguments";
+  }
+  if (cmd == "pass")
+    g.PASS();
+  else if (cmd == "undo")
+    g.UNDO();
+  else if (cmd == "redo")
+    g.REDO();
+  else if (cmd == "restart")
+    g.RESTART();
+  else if (cmd == "check")
+    g.CHECKJ();
+  else if (cmd == "save")
+    rec.SAVE(g);
+  else if (cmd == "load")
+    rec.LOAD(g);
+  else
+    return "unknown command";
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::cerr << "usage: tirvo-replay [record-file] < script\n";
+    return 2;
+  }
+  Log log;
+  auto game = std::make_unique<Game>(log);
+  log.game = game.get();
+  tirvo::record::Record rec(argc == 2 ? argv[1] : "tirvo.sav");
+  game->RESTART();  // as the game's main loop begins
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.empty() || w[0][0] == '#') continue;
+    log.clear();
+    const std::string error = run(*game, rec, w);
+    std::cout << state(*game, log, line, error) << '\n';
+  }
+  return 0;
+}

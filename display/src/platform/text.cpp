@@ -1,0 +1,117 @@
+// Fonts by handle and text painted and measured on contexts.
+#include "platform/text.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "platform/canvas.h"
+#include "platform/glyphs.h"
+#include "platform/raster.h"
+
+namespace display::platform {
+namespace {
+
+// Built fonts by request, so that rebuilding the same font keeps its rendered glyphs. Beyond
+// FONTKEPT different requests the oldest are let go (fonts in use live on in their contexts).
+constexpr size_t FONTKEPT = 32;
+
+using Key = std::tuple<int32_t, int32_t, int32_t, bool, bool, bool, std::string>;
+
+std::shared_ptr<const Font> font_for(const FontRequest& r) {
+  static std::map<Key, std::shared_ptr<const Font>> built;
+  const Key key{r.height, r.width, r.weight >= 600, r.italic, r.underline, r.strikeout, r.face};
+  if (auto it = built.find(key); it != built.end()) return it->second;
+  auto font = build_font(r);
+  if (!font) return nullptr;
+  if (built.size() >= FONTKEPT) built.clear();
+  built.emplace(key, font);
+  return font;
+}
+
+std::shared_ptr<const Font> default_font() {
+  static const std::shared_ptr<const Font> font = font_for(FontRequest{});
+  return font;
+}
+
+std::shared_ptr<const Font> font_or_default(std::shared_ptr<const Font> font) {
+  return font ? font : default_font();
+}
+
+int64_t width_of(const Font& font, const char* s, size_t n) {
+  int64_t w = 0;
+  for (size_t i = 0; i < n; ++i) w += font.glyph(static_cast<uint8_t>(s[i])).advance;
+  return w;
+}
+
+// Paints one glyph with its pen position at column x on the cell whose top row is y, kept
+// inside the cell's rows and the target.
+void paint_glyph(const Target& t, const Font& font, const Glyph& g, int64_t x, int64_t y,
+                 uint32_t color) {
+  const int64_t row0 = std::max<int64_t>({0, y, y + g.top});
+  const int64_t row1 = std::min<int64_t>({t.height, y + font.cell, y + g.top + g.rows});
+  const int64_t col0 = std::max<int64_t>(0, x + g.left);
+  const int64_t col1 = std::min<int64_t>(t.width, x + g.left + g.width);
+  for (int64_t row = row0; row < row1; ++row) {
+    const uint8_t* cover = g.coverage.data() + (row - y - g.top) * g.width - (x + g.left);
+    uint32_t* out = t.pixels + row * t.width;
+    for (int64_t col = col0; col < col1; ++col) {
+      const uint8_t a = cover[col];
+      if (a == 255) {
+        out[col] = color;
+      } else if (a != 0) {
+        out[col] = blend_pixel(color, out[col], a);
+      }
+    }
+  }
+}
+
+void paint_band(const Target& t, const Band& b, int64_t x, int64_t y, int64_t w, uint32_t c) {
+  for (int64_t row = y + b.top; row < y + b.top + b.rows; ++row) fill_span(t, row, x, x + w - 1, c);
+}
+
+}  // namespace
+
+uint32_t create_font(const FontRequest& request) { return add_font(font_for(request)); }
+
+void set_text_color(uint32_t dc, uint32_t color) {
+  if (Context* c = context_of(dc)) c->text_color = color & 0xFFFFFF;
+}
+
+void set_transparent_background(uint32_t dc, bool transparent) {
+  if (Context* c = context_of(dc)) c->transparent_background = transparent;
+}
+
+void text_out(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n) {
+  Context* c = context_of(dc);
+  Target t;
+  if (!c || !s || n == 0 || !target_of(*c, t)) return;
+  const auto font = font_or_default(c->font);
+  if (!font) return;
+  const int64_t width = width_of(*font, s, n);
+  if (!c->transparent_background) {
+    for (int64_t row = y; row < int64_t{y} + font->cell; ++row) {
+      fill_span(t, row, x, x + width - 1, c->background_color);
+    }
+  }
+  int64_t pen = x;
+  for (size_t i = 0; i < n; ++i) {
+    const Glyph& g = font->glyph(static_cast<uint8_t>(s[i]));
+    paint_glyph(t, *font, g, pen, y, c->text_color);
+    pen += g.advance;
+  }
+  paint_band(t, font->underline, x, y, width, c->text_color);
+  paint_band(t, font->strikeout, x, y, width, c->text_color);
+  painted(t);
+}
+
+void text_extent(uint32_t font, const char* s, size_t n, int32_t& cx, int32_t& cy) {
+  const auto f = font_or_default(font_of(font));
+  cx = 0;
+  cy = 0;
+  if (!f) return;
+  cx = static_cast<int32_t>(std::min<int64_t>(s ? width_of(*f, s, n) : 0, INT32_MAX));
+  cy = f->cell;
+}
+
+}  // namespace display::platform

@@ -1,0 +1,36 @@
+// Fonts and text on drawing contexts: fonts built from a request, text painted and measured.
+// Strings are bytes, shown in the Windows-1252 character set.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace display::platform {
+
+// What a font is asked to be. A positive height is the character cell height (ascent plus
+// descent), a negative one the em height, 0 the default size (DEFAULTCELL); a non-zero width is
+// the average character width. Weight 0 is normal, 700 and above bold.
+struct FontRequest {
+  int32_t height = 0;
+  int32_t width = 0;
+  int32_t weight = 0;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  uint32_t charset = 0;  // accepted and ignored: every font shows Windows-1252
+  std::string face;      // empty: the system's default face
+};
+
+inline constexpr int32_t DEFAULTCELL = 16;    // cell height of the default size
+inline constexpr int32_t MAXFONTSIZE = 2048;  // larger heights or widths are refused
+
+uint32_t create_font(const FontRequest& request);                // a font handle, 0 when refused
+void set_text_color(uint32_t dc, uint32_t color);                // low 24 bits paint the glyphs
+void set_transparent_background(uint32_t dc, bool transparent);  // else the cell is filled
+// Paints n bytes of s with the cell's top-left at (x, y) in the context's font.
+void text_out(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n);
+// Advance width and cell height of n bytes of s in font `font` (0: the default font).
+void text_extent(uint32_t font, const char* s, size_t n, int32_t& cx, int32_t& cy);
+
+}  // namespace display::platform

@@ -58,7 +58,7 @@ struct View {
   void DRAWC(int32_t X, int32_t Y);  // the stone on (X, Y) at the current step, if any
   int32_t stoneRadius() const;       // SZ * SZC rounded
 
-  // Overlays.
+  // Overlays. In cells of fewer than 3 pixels (FW = 0) no text is drawn.
   void DRAWNUM(const std::string& S);  // S in black, centred, kept right of and below pixel 0
   // Number K centred, a negative position mirrored; red for the current step, else the colour
   // opposite to the stone of move K. X, Y: the move's point, already passed to GETRT.

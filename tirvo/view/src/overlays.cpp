@@ -10,6 +10,9 @@ namespace tirvo::view {
 using display::DRAWTEXTXY;
 using display::RED;
 
+// Cells of fewer than 3 pixels give FW = 0, and a font of width and height 0 is the platform's
+// default size, far larger than the cells: no text is drawn in them.
+
 namespace {
 
 // A text of n characters is taken to be n * FW pixels wide; its half width.
@@ -20,6 +23,7 @@ int64_t halfWidth(uint32_t FW, const std::string& S) {
 }  // namespace
 
 void View::DRAWNUM(const std::string& S) {
+  if (FW == 0) return;
   const int64_t half = halfWidth(FW, S);
   if (RTX < half) RTX = static_cast<int32_t>(half);
   if (RTY < static_cast<int64_t>(FH / 2)) RTY = static_cast<int32_t>(FH / 2);
@@ -28,6 +32,7 @@ void View::DRAWNUM(const std::string& S) {
 }
 
 void View::DRAWSTEP(int32_t K, int32_t /*X*/, int32_t /*Y*/) {
+  if (FW == 0) return;
   const std::string number = display::I2S(K);
   // Mirrored, not clamped: a number that would start left of or above pixel 0 starts as far
   // to the right of or below it.

@@ -226,9 +226,6 @@ TEST(Property, RandomGamesOnEverySize) {
   EXPECT_GT(tally.gameovers, 10);
   EXPECT_GT(tally.loads, 100);
   EXPECT_GT(tally.refusedLoads, 0);
-  std::printf("captures %d suicides %d repetitions %d gameovers %d loads %d refused %d\n",
-              tally.captures, tally.suicides, tally.repetitions, tally.gameovers, tally.loads,
-              tally.refusedLoads);
 }
 
 }  // namespace

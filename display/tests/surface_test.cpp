@@ -17,9 +17,6 @@
 namespace display {
 namespace {
 
-constexpr uint32_t kLime = 65280;
-constexpr uint32_t kBlue = 16711680;
-
 // Writes one pixel straight into the surface's buffer, to set up sources with exact patterns.
 void put(PBITMAP B, int32_t x, int32_t y, uint32_t c) {
   platform::Target t;
@@ -58,14 +55,14 @@ TEST(Surface, CreateFillsEveryPixelWithItsColour) {
 }
 
 TEST(Surface, CreateFromARecordTakesSizeAndColourButNoPixels) {
-  PBITMAP b = CREATEBMP(7, 4, kBlue);
-  CLEAR(b, kLime);
+  PBITMAP b = CREATEBMP(7, 4, BLUE);
+  CLEAR(b, LIME);
   PBITMAP c = CREATEBMP(b);
   EXPECT_NE(c, b);
   EXPECT_EQ(c->WIDTH, 7u);
   EXPECT_EQ(c->HEIGHT, 4u);
-  EXPECT_EQ(c->COLOR, kBlue);
-  EXPECT_EQ(pixels(c), std::vector<uint32_t>(28, kBlue));
+  EXPECT_EQ(c->COLOR, BLUE);
+  EXPECT_EQ(pixels(c), std::vector<uint32_t>(28, BLUE));
   RELEASEBMP(b);
   RELEASEBMP(c);
 }
@@ -74,14 +71,14 @@ TEST(Surface, ClearUsesTheBackgroundColourAndTransparentPaintsNothing) {
   PBITMAP b = CREATEBMP(3, 2, RED);
   CLEAR(b, TRANSPARENT);
   EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, RED));
-  _CBG = kLime;
+  _CBG = LIME;
   CLEAR(b);
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, kLime));
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, LIME));
   PBITMAP saved = _PMAIN;
   _PMAIN = b;
-  _CBG = kBlue;
+  _CBG = BLUE;
   CLEAR();
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, kBlue));
+  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, BLUE));
   _PMAIN = saved;
   _CBG = 0;
   RELEASEBMP(b);
@@ -139,11 +136,11 @@ TEST(Surface, KeyedByTransparentCopiesAllButColour256) {
 }
 
 TEST(Surface, UnscaledCopyLandsAtItsPositionAndIsClipped) {
-  PBITMAP s = CREATEBMP(2, 2, kLime);
+  PBITMAP s = CREATEBMP(2, 2, LIME);
   PBITMAP d = CREATEBMP(4, 4, RED);
   DRAWBMP(s, d, 3, 3, BLACK);
   std::vector<uint32_t> want(16, RED);
-  want[15] = kLime;
+  want[15] = LIME;
   EXPECT_EQ(pixels(d), want);
   DRAWBMP(s, d, 0x80000000u, 0x80000000u, BLACK);  // far off the surface: nothing
   EXPECT_EQ(pixels(d), want);
@@ -154,13 +151,13 @@ TEST(Surface, UnscaledCopyLandsAtItsPositionAndIsClipped) {
 TEST(Surface, ScaledCopyDoublesEveryPixel) {
   PBITMAP s = CREATEBMP(2, 2, BLACK);
   put(s, 0, 0, RED);
-  put(s, 1, 0, kLime);
-  put(s, 0, 1, kBlue);
+  put(s, 1, 0, LIME);
+  put(s, 0, 1, BLUE);
   put(s, 1, 1, WHITE);
   PBITMAP d = CREATEBMP(4, 4, BLACK);
   DRAWBMP(s, d, 0, 0, 4, 4, TRANSPARENT);
-  const std::vector<uint32_t> want{RED,   RED,   kLime, kLime, RED,   RED,   kLime, kLime,
-                                   kBlue, kBlue, WHITE, WHITE, kBlue, kBlue, WHITE, WHITE};
+  const std::vector<uint32_t> want{RED,  RED,  LIME,  LIME,  RED,  RED,  LIME,  LIME,
+                                   BLUE, BLUE, WHITE, WHITE, BLUE, BLUE, WHITE, WHITE};
   EXPECT_EQ(pixels(d), want);
   RELEASEBMP(s);
   RELEASEBMP(d);
@@ -239,7 +236,7 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   RELEASEBMP(gone);            // a second release does nothing more
   EXPECT_EQ(gone->WIDTH, 4u);  // the record stays
   EXPECT_EQ(GETPIXEL(gone, 0, 0), NOPIXEL);
-  CLEAR(gone, kLime);
+  CLEAR(gone, LIME);
   DRAWBMP(gone, live, BLACK);
   DRAWBMP(live, gone, BLACK);
   DRAWBMP(nullptr, live);
@@ -257,7 +254,7 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   EXPECT_EQ(huge->WIDTH, 1u << 20);
   EXPECT_EQ(huge->DC, 0u);
   EXPECT_EQ(huge->HANDLE, 0u);
-  CLEAR(huge, kLime);
+  CLEAR(huge, LIME);
   DRAWBMP(huge, live, BLACK);
   EXPECT_EQ(GETPIXEL(huge, 0, 0), NOPIXEL);
   PBITMAP wide = CREATEBMP(0x80000000u, 1, RED);  // beyond the signed range
@@ -285,7 +282,7 @@ TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   EXPECT_EQ(platform::get_dc(window), screen.DC);
 
   PBITMAP back = CREATEBMP(&screen);
-  CLEAR(back, kLime);
+  CLEAR(back, LIME);
   put(back, 2, 1, TRANSPARENT);
   EXPECT_TRUE(told.empty());  // off-screen drawing tells no window
   CLEAR(&screen, RED);
@@ -297,7 +294,7 @@ TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 2);
   EXPECT_EQ(std::vector<uint32_t>(p, p + 6),
-            (std::vector<uint32_t>{kLime, kLime, kLime, kLime, kLime, RED}));
+            (std::vector<uint32_t>{LIME, LIME, LIME, LIME, LIME, RED}));
   EXPECT_EQ(told, (std::vector<uint32_t>{window, window}));
 
   RELEASEBMP(&screen);  // gives the context back; the window's context stays its own
@@ -305,7 +302,7 @@ TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   platform::drop_window_pixels(window);
   EXPECT_EQ(platform::window_pixels(window, w, h), nullptr);
   EXPECT_EQ(w, 0);
-  CLEAR(&screen, kBlue);  // no pixels any more: nothing happens
+  CLEAR(&screen, BLUE);  // no pixels any more: nothing happens
   EXPECT_EQ(told.size(), 2u);
   platform::on_window_painted = nullptr;
   RELEASEBMP(back);

@@ -1,0 +1,331 @@
+#include "platform/sdl_events.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/sdl_keys.h"
+#include "platform/sdl_window_list.h"
+
+namespace display::platform {
+namespace {
+
+// Messages translated from SDL's events and not yet taken. One SDL event gives at most a few
+// (a text input up to 32), and each take drains this before reading SDL again.
+constexpr size_t kQueueSize = 256;
+std::array<MSG, kQueueSize> queue;
+size_t queue_head = 0;
+size_t queue_count = 0;
+
+constexpr int32_t HTCLIENT = 1;
+constexpr int32_t WHEEL_DELTA = 120;
+constexpr uint32_t MK_LBUTTON = 1, MK_RBUTTON = 2, MK_SHIFT = 4, MK_CONTROL = 8, MK_MBUTTON = 16,
+                   MK_XBUTTON1 = 32, MK_XBUTTON2 = 64;
+
+void push(const MSG& m) {
+  if (queue_count == kQueueSize) return;
+  queue[(queue_head + queue_count) % kQueueSize] = m;
+  ++queue_count;
+}
+
+bool pop(MSG& m) {
+  if (queue_count == 0) return false;
+  m = queue[queue_head];
+  queue_head = (queue_head + 1) % kQueueSize;
+  --queue_count;
+  return true;
+}
+
+void post(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam, uint32_t time) {
+  MSG m;
+  m.HWND = window;
+  m.MESSAGE = message;
+  m.WPARAM = wparam;
+  m.LPARAM = lparam;
+  m.TIME = time;
+  pointer_position(m.PT.X, m.PT.Y);
+  push(m);
+}
+
+// The live window an event names; SDL's 0 (no window) stands for the oldest live one.
+uint32_t target(uint32_t window_id) {
+  if (window_id != 0) return find_window(window_id) != nullptr ? window_id : 0;
+  const LiveWindow* w = first_window();
+  return w != nullptr ? w->id : 0;
+}
+
+// The buttons held (SDL's mask) and the Shift and Ctrl keys, as the mouse events' flags.
+int32_t mouse_flags(uint32_t buttons) {
+  uint32_t flags = 0;
+  if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
+  if (buttons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
+  if (buttons & SDL_BUTTON_MMASK) flags |= MK_MBUTTON;
+  if (buttons & SDL_BUTTON_X1MASK) flags |= MK_XBUTTON1;
+  if (buttons & SDL_BUTTON_X2MASK) flags |= MK_XBUTTON2;
+  const SDL_Keymod mods = SDL_GetModState();
+  if (mods & KMOD_SHIFT) flags |= MK_SHIFT;
+  if (mods & KMOD_CTRL) flags |= MK_CONTROL;
+  return static_cast<int32_t>(flags);
+}
+
+// Bits 0-15 the repeat count (1), 16-23 the scan code, 30 the previous state, 31 the
+// transition (set for a release, so a press is never negative).
+int32_t key_lparam(const SDL_KeyboardEvent& k) {
+  uint32_t lp = 1 | ((static_cast<uint32_t>(k.keysym.scancode) & 0xFF) << 16);
+  if (k.type == SDL_KEYUP) lp |= (1u << 30) | (1u << 31);
+  if (k.type == SDL_KEYDOWN && k.repeat != 0) lp |= 1u << 30;
+  return static_cast<int32_t>(lp);
+}
+
+// The pointer is over the window: it asks for its shape before the mouse event is queued.
+void pointer_over(uint32_t window, uint32_t mouse_message) {
+  send_message(window, WM_SETCURSOR, static_cast<int32_t>(window),
+               pack_words(HTCLIENT, static_cast<int32_t>(mouse_message)));
+}
+
+void window_event(const SDL_WindowEvent& e) {
+  LiveWindow* w = find_window(e.windowID);
+  if (w == nullptr) return;
+  const uint32_t id = w->id;
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+      if (w->minimized) break;  // the size is reported when the window comes back
+      const bool big = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_MAXIMIZED) != 0;
+      report_size(id, e.data1, e.data2, big ? SIZE_MAXIMIZED : SIZE_RESTORED);
+      break;
+    }
+    case SDL_WINDOWEVENT_MINIMIZED:
+      w->minimized = true;
+      report_size(id, 0, 0, SIZE_MINIMIZED);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: {
+      if (!w->minimized) break;
+      w->minimized = false;
+      int32_t width = 0;
+      int32_t height = 0;
+      SDL_GetWindowSize(w->window, &width, &height);
+      report_size(id, width, height,
+                  e.event == SDL_WINDOWEVENT_MAXIMIZED ? SIZE_MAXIMIZED : SIZE_RESTORED);
+      break;
+    }
+    case SDL_WINDOWEVENT_MOVED:
+      send_message(id, WM_MOVE, 0, pack_words(e.data1, e.data2));
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      send_message(id, WM_CLOSE, 0, 0);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      show_again(id);
+      break;
+    default:
+      break;
+  }
+}
+
+// Each character of the UTF-8 text as one character event: its code where it fits in a byte
+// (Latin-1), '?' otherwise, as a single-byte character set shows what it lacks.
+void text_input(const SDL_TextInputEvent& e) {
+  const uint32_t window = target(e.windowID);
+  if (window == 0) return;
+  const auto* s = reinterpret_cast<const unsigned char*>(e.text);
+  const size_t n = strnlen(e.text, sizeof e.text);
+  for (size_t i = 0; i < n;) {
+    uint32_t code = s[i];
+    size_t length = 1;
+    if (code >= 0xF0) {
+      length = 4;
+      code &= 0x07;
+    } else if (code >= 0xE0) {
+      length = 3;
+      code &= 0x0F;
+    } else if (code >= 0xC0) {
+      length = 2;
+      code &= 0x1F;
+    }
+    for (size_t j = 1; j < length; ++j) {
+      code = (i + j < n) ? (code << 6) | (s[i + j] & 0x3F) : '?';
+    }
+    i += length;
+    post(window, WM_CHAR, static_cast<int32_t>(code <= 0xFF ? code : '?'), 1, e.timestamp);
+  }
+}
+
+void button_event(const SDL_MouseButtonEvent& e) {
+  const uint32_t window = target(e.windowID);
+  if (window == 0) return;
+  const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+  uint32_t message = 0;
+  int32_t which = 0;  // the X button, in the high word
+  switch (e.button) {
+    case SDL_BUTTON_LEFT:
+      message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+      break;
+    case SDL_BUTTON_RIGHT:
+      message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+      break;
+    case SDL_BUTTON_MIDDLE:
+      message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+      break;
+    case SDL_BUTTON_X1:
+    case SDL_BUTTON_X2:
+      message = down ? WM_XBUTTONDOWN : WM_XBUTTONUP;
+      which = e.button == SDL_BUTTON_X1 ? 1 : 2;
+      break;
+    default:
+      return;
+  }
+  uint32_t held = SDL_GetMouseState(nullptr, nullptr);
+  held = down ? held | SDL_BUTTON(e.button) : held & ~SDL_BUTTON(e.button);
+  pointer_over(window, message);
+  post(window, message, pack_words(mouse_flags(held), which), pack_words(e.x, e.y), e.timestamp);
+}
+
+// The distance is 120 per notch, positive away from the user (right for the side wheel),
+// whatever way the desktop turns the content; the position is on the screen.
+void wheel_event(const SDL_MouseWheelEvent& e) {
+  const uint32_t window = target(e.windowID);
+  if (window == 0) return;
+  const int32_t sign = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  int32_t screen_x = 0;
+  int32_t screen_y = 0;
+  if (const LiveWindow* w = find_window(window)) {
+    SDL_GetWindowPosition(w->window, &screen_x, &screen_y);
+  }
+  screen_x += e.mouseX;
+  screen_y += e.mouseY;
+  const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
+  const auto distance = [sign](int32_t notches, float precise) {
+    const double d = notches != 0 ? static_cast<double>(notches) * WHEEL_DELTA
+                                  : static_cast<double>(std::lround(precise * 120.0));
+    return static_cast<int32_t>(std::clamp(d * sign, -32768.0, 32767.0));
+  };
+  const int32_t vertical = distance(e.y, e.preciseY);
+  const int32_t horizontal = distance(e.x, e.preciseX);
+  const int32_t where = pack_words(screen_x, screen_y);
+  if (vertical != 0) {
+    post(window, WM_MOUSEWHEEL, pack_words(mouse_flags(held), vertical), where, e.timestamp);
+  }
+  if (horizontal != 0) {
+    post(window, WM_MOUSEHWHEEL, pack_words(mouse_flags(held), horizontal), where, e.timestamp);
+  }
+}
+
+void translate_sdl(SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT: {
+      // The desktop, or SIGINT or SIGTERM, asks the program to end: every window is closed.
+      std::array<uint32_t, kMaxWindows> ids{};
+      const size_t n = live_windows(ids);
+      for (size_t i = 0; i < n; ++i) send_message(ids[i], WM_CLOSE, 0, 0);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      window_event(e.window);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const uint32_t window = target(e.key.windowID);
+      if (window == 0) break;
+      const uint32_t code = virtual_key(e.key.keysym.sym, e.key.keysym.scancode);
+      post(window, e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<int32_t>(code),
+           key_lparam(e.key), e.key.timestamp);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      text_input(e.text);
+      break;
+    case SDL_MOUSEMOTION: {
+      const uint32_t window = target(e.motion.windowID);
+      if (window == 0) break;
+      pointer_over(window, WM_MOUSEMOVE);
+      post(window, WM_MOUSEMOVE, mouse_flags(e.motion.state), pack_words(e.motion.x, e.motion.y),
+           e.motion.timestamp);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      button_event(e.button);
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel_event(e.wheel);
+      break;
+    case SDL_DROPFILE: {
+      // Accepted and given no meaning.
+      SDL_free(e.drop.file);
+      const uint32_t window = target(e.drop.windowID);
+      if (window != 0) post(window, WM_DROPFILES, 0, 0, e.drop.timestamp);
+      break;
+    }
+    default:
+      if (e.type == user_event_type() && user_event_type() != 0) {
+        const uint32_t window = e.user.windowID;
+        if (find_window(window) == nullptr) break;
+        post(window, static_cast<uint32_t>(e.user.code),
+             static_cast<int32_t>(reinterpret_cast<intptr_t>(e.user.data1)),
+             static_cast<int32_t>(reinterpret_cast<intptr_t>(e.user.data2)), e.user.timestamp);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+bool peek_message(uint32_t window, MSG& msg) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  bool looked_again = false;
+  for (;;) {
+    MSG m;
+    while (pop(m)) {
+      if (window_exists(m.HWND) && (window == 0 || m.HWND == window)) {
+        msg = m;
+        return true;
+      }
+    }
+    SDL_Event e;
+    if (SDL_PollEvent(&e) == 0) {
+      // SDL stops once at the end of what its last pump found; events pushed since then wait
+      // behind that point and are waiting now.
+      if (looked_again || !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
+      looked_again = true;
+      continue;
+    }
+    translate_sdl(e);
+  }
+}
+
+void translate_message(const MSG& msg) {
+  if (msg.MESSAGE != WM_KEYDOWN) return;
+  switch (msg.WPARAM) {
+    case 8:
+    case 9:
+    case 13:
+    case 27:
+      post(msg.HWND, WM_CHAR, msg.WPARAM, msg.LPARAM, msg.TIME);
+      break;
+    default:
+      break;
+  }
+}
+
+int32_t dispatch_message(const MSG& msg) {
+  return send_message(msg.HWND, msg.MESSAGE, msg.WPARAM, msg.LPARAM);
+}
+
+void post_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam) {
+  if (!start_video() || find_window(window) == nullptr) return;
+  SDL_Event e{};
+  e.type = user_event_type();
+  e.user.timestamp = SDL_GetTicks();
+  e.user.windowID = window;
+  e.user.code = static_cast<Sint32>(message);
+  e.user.data1 = reinterpret_cast<void*>(static_cast<intptr_t>(wparam));
+  e.user.data2 = reinterpret_cast<void*>(static_cast<intptr_t>(lparam));
+  SDL_PushEvent(&e);
+}
+
+}  // namespace display::platform

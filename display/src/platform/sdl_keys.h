@@ -1,0 +1,13 @@
+// SDL's key names turned into the virtual-key codes that key events carry.
+#pragma once
+
+#include <cstdint>
+
+namespace display::platform {
+
+// The virtual-key code of SDL keycode `key` (layout-mapped) pressed at SDL scancode
+// `scancode` (position); the position decides where the layout gives a character of its own.
+// 0 for a key without a code.
+uint32_t virtual_key(int32_t key, int32_t scancode);
+
+}  // namespace display::platform

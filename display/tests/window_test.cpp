@@ -1,0 +1,241 @@
+// The window's lifecycle over the real SDL (offscreen video): opening, the two surfaces, frames
+// shown, size changes, minimizing, the title, message boxes, closing.
+#include "display/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <vector>
+
+#include "display/colors.h"
+#include "display/events.h"
+#include "display/font.h"
+#include "display/surface.h"
+#include "display/timer.h"
+#include "platform/screen.h"
+#include "pushed_events.h"
+
+using namespace display;
+
+namespace {
+
+constexpr uint32_t kBackground = 0x336699;  // red 0x99 in the low byte
+constexpr uint32_t kForeground = 0x112233;
+
+class Window : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    _DRAW = nullptr;
+    if (ISWIN()) CLOSEWIN();
+  }
+  static SDL_Window* window() { return SDL_GetWindowFromID(_HW); }
+
+  // The pixels the window shows now, as colours with red in the low byte.
+  static std::vector<uint32_t> shown(int& width, int& height) {
+    SDL_Renderer* r = SDL_GetRenderer(window());
+    SDL_GetRendererOutputSize(r, &width, &height);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_XBGR8888, pixels.data(), width * 4);
+    for (uint32_t& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+  }
+  static void drain() {
+    while (ISNEXTMSG()) {
+    }
+  }
+};
+
+TEST_F(Window, OpensWithTheClientSizeAndAClearedBackBuffer) {
+  EXPECT_FALSE(ISWIN());
+  EXPECT_EQ(_PMAIN, nullptr);
+  FRESHWIN();  // nothing to show yet, and nothing happens
+  CREATEWIN(320, 240, kForeground, kBackground);
+  ASSERT_TRUE(ISWIN());
+  ASSERT_NE(_HW, 0u);
+  EXPECT_EQ(GETWIDTH(), 320u);
+  EXPECT_EQ(GETHEIGHT(), 240u);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window(), &w, &h);
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 240);
+  const Uint32 flags = SDL_GetWindowFlags(window());
+  EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
+  EXPECT_FALSE(flags & SDL_WINDOW_BORDERLESS);
+  EXPECT_EQ(_CFG, kForeground);
+  EXPECT_EQ(_CBG, kBackground);
+  EXPECT_EQ(_X, std::max((GETSCRWIDTH() - 320) / 2, 0));
+  EXPECT_EQ(_Y, std::max((GETSCRHEIGHT() - 240) / 2, 0));
+  EXPECT_STREQ(_WC.LPSZCLASSNAME, "DefaultClass");
+  EXPECT_EQ(_WC.STYLE, 0u);
+
+  // Both surfaces refer to the new window and have the client size.
+  EXPECT_EQ(_PMSCR, &_MSCR);
+  EXPECT_EQ(_MSCR.HANDLE, _HW);
+  EXPECT_EQ(_MSCR.DC, _DC);
+  EXPECT_NE(_DC, 0u);
+  EXPECT_EQ(_MSCR.WIDTH, 320u);
+  EXPECT_EQ(_MSCR.HEIGHT, 240u);
+  EXPECT_EQ(_MSCR.COLOR, TRANSPARENT);
+  ASSERT_NE(_PMAIN, nullptr);
+  EXPECT_EQ(_PMAIN->WIDTH, 320u);
+  EXPECT_EQ(_PMAIN->HEIGHT, 240u);
+  EXPECT_EQ(_PMAIN->COLOR, TRANSPARENT);
+  EXPECT_EQ(_MAIN.DC, _PMAIN->DC);
+  EXPECT_GT(_TBEGIN, 0.0);
+
+  // One copy shows the back buffer, filled with the background, and counts a frame.
+  const uint32_t frames = _MSCNTI;
+  FRESHWIN();
+  EXPECT_EQ(_MSCNTI, (frames + 1) % _MSCNTMAX);
+  int32_t pw = 0, ph = 0;
+  const uint32_t* pixels = platform::window_pixels(_HW, pw, ph);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(pw, 320);
+  EXPECT_EQ(ph, 240);
+  const std::vector<uint32_t> screen = shown(w, h);
+  ASSERT_EQ(w, 320);
+  ASSERT_EQ(h, 240);
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), kBackground),
+            static_cast<std::ptrdiff_t>(screen.size()));
+}
+
+TEST_F(Window, FreshwinShowsWhatWasDrawn) {
+  CREATEWIN(64, 32, kForeground, kBackground);
+  CLEAR(_PMAIN, 0x0000FF);  // red
+  FRESHWIN();
+  int w = 0, h = 0;
+  const std::vector<uint32_t> screen = shown(w, h);
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), 0x0000FFu),
+            static_cast<std::ptrdiff_t>(screen.size()));
+}
+
+TEST_F(Window, NeverPlacedOffTheScreen) {
+  CREATEWIN(static_cast<uint32_t>(GETSCRWIDTH()) + 100, static_cast<uint32_t>(GETSCRHEIGHT()) + 1,
+            kForeground, kBackground);
+  EXPECT_EQ(_X, 0);
+  EXPECT_EQ(_Y, 0);
+}
+
+TEST_F(Window, AResizeRebuildsBothSurfacesAndRedraws) {
+  static int draws = 0;
+  draws = 0;
+  CREATEWIN(200, 100, kForeground, kBackground);
+  drain();
+  const uint32_t font = _FNS;
+  _DRAW = [] { ++draws; };
+  SDL_SetWindowSize(window(), 300, 180);  // offscreen: a size-changed event
+  drain();
+  EXPECT_EQ(GETWIDTH(), 300u);
+  EXPECT_EQ(GETHEIGHT(), 180u);
+  EXPECT_EQ(_MSCR.WIDTH, 300u);
+  EXPECT_EQ(_MSCR.HEIGHT, 180u);
+  ASSERT_NE(_PMAIN, nullptr);
+  EXPECT_EQ(_PMAIN->WIDTH, 300u);
+  EXPECT_EQ(_PMAIN->HEIGHT, 180u);
+  EXPECT_EQ(_MAIN.WIDTH, 300u);
+  EXPECT_NE(_FNS, font);  // the font given again to the new back buffer
+  EXPECT_EQ(draws, 1);
+  int32_t pw = 0, ph = 0;
+  platform::window_pixels(_HW, pw, ph);
+  EXPECT_EQ(pw, 300);
+  EXPECT_EQ(ph, 180);
+  CLEAR(_PMAIN, 0x00FF00);
+  FRESHWIN();
+  int w = 0, h = 0;
+  const std::vector<uint32_t> screen = shown(w, h);
+  ASSERT_EQ(w, 300);
+  EXPECT_EQ(screen[static_cast<size_t>(179) * 300 + 299], 0x00FF00u);
+}
+
+TEST_F(Window, MinimizeReportsNoClientAreaAndRestoreTheRealOne) {
+  CREATEWIN(200, 100, kForeground, kBackground);
+  drain();
+  push_window_event(SDL_WINDOWEVENT_MINIMIZED);
+  push_window_event(SDL_WINDOWEVENT_SIZE_CHANGED, 200, 100);  // while minimized: held back
+  drain();
+  EXPECT_EQ(GETWIDTH(), 0u);
+  EXPECT_EQ(GETHEIGHT(), 0u);
+  ASSERT_NE(_PMAIN, nullptr);
+  EXPECT_EQ(_PMAIN->WIDTH, 0u);
+  EXPECT_EQ(_PMAIN->HEIGHT, 0u);
+  CLEAR();
+  FRESHWIN();  // nothing to show, nothing broken
+  push_window_event(SDL_WINDOWEVENT_RESTORED);
+  drain();
+  EXPECT_EQ(GETWIDTH(), 200u);
+  EXPECT_EQ(GETHEIGHT(), 100u);
+  EXPECT_EQ(_PMAIN->WIDTH, 200u);
+  EXPECT_EQ(_PMAIN->HEIGHT, 100u);
+  EXPECT_TRUE(ISWIN());
+}
+
+TEST_F(Window, TitleReadsBack) {
+  CREATEWIN(100, 100, kForeground, kBackground);
+  EXPECT_STREQ(SDL_GetWindowTitle(window()), "");
+  SETTITLE("Step 12: D4 B 3 W 2");
+  EXPECT_STREQ(SDL_GetWindowTitle(window()), "Step 12: D4 B 3 W 2");
+  SETTITLE("");
+  EXPECT_STREQ(SDL_GetWindowTitle(window()), "");
+}
+
+TEST_F(Window, MessageBoxesThatCannotShowLetTheProgramGoOn) {
+  EXPECT_EQ(MSGBOX("before any window", "caption", 0), 0u);  // offscreen shows no boxes
+  MSGBOX("one argument");
+  CREATEWIN(100, 100, kForeground, kBackground);
+  MSGBOX("text", "caption");
+  EXPECT_EQ(MSGBOX("text", "caption", 0x34), 0u);  // Yes and No, with an icon
+  EXPECT_TRUE(ISWIN());
+}
+
+TEST_F(Window, CloseWinEndsEverything) {
+  CREATEWIN(100, 100, kForeground, kBackground);
+  const uint32_t id = _HW;
+  CLOSEWIN();
+  EXPECT_FALSE(ISWIN());
+  EXPECT_EQ(_HW, 0u);
+  EXPECT_EQ(_DC, 0u);
+  EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
+  int32_t pw = 0, ph = 0;
+  EXPECT_EQ(platform::window_pixels(id, pw, ph), nullptr);
+  // Everything after the end is harmless.
+  FRESHWIN();
+  SETTITLE("gone");
+  CLOSEWIN();
+  EXPECT_FALSE(ISNEXTMSG());
+  EXPECT_EQ(GETPOSX(), 0);
+}
+
+TEST_F(Window, TheCloseButtonDestroysTheWindow) {
+  CREATEWIN(100, 100, kForeground, kBackground);
+  const uint32_t id = _HW;
+  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  drain();
+  EXPECT_FALSE(ISWIN());
+  EXPECT_EQ(_HW, id);  // stale, as CLOSEWIN was never called
+  EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
+  FRESHWIN();  // onto a window that is gone: nothing happens
+  SETTITLE("gone");
+  EXPECT_FALSE(ISNEXTMSG());
+}
+
+TEST_F(Window, TerminationSignalClosesTheWindow) {
+  CREATEWIN(100, 100, kForeground, kBackground);
+  drain();
+  std::raise(SIGTERM);  // SDL turns it into its quit event
+  drain();
+  EXPECT_FALSE(ISWIN());
+}
+
+TEST_F(Window, NoFrameUnderAHeadlessDriver) {
+  CREATEWIN(100, 100, kForeground, kBackground);
+  EXPECT_EQ(GETBORDERWIDTH(), 0);
+  EXPECT_EQ(GETBORDERHEIGHT(), 0);
+  EXPECT_EQ(GETBORDERTITLE(), 0);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window(), &x, &y);
+  EXPECT_EQ(GETPOSX(), x);
+  EXPECT_EQ(GETPOSY(), y);
+}
+
+}  // namespace

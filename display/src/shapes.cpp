@@ -2,6 +2,7 @@
 #include "display/shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -20,11 +21,36 @@ int32_t sum(int64_t a, int64_t b) {
 // The unsigned coordinates of the back-buffer overloads reach the platform as signed.
 int32_t as_signed(uint32_t v) { return static_cast<int32_t>(v); }
 
-// v rounded to the nearest integer, halves to the even neighbour, from extended precision.
-int64_t nearest(int32_t r, double angle, bool sine) {
+// Sine and cosine in extended precision. The last few angles are remembered, since shapes
+// are mostly drawn with the same angles (0 and 2 PI for every whole ellipse).
+struct Turn {
+  double angle = 0;
+  long double cos = 1;
+  long double sin = 0;
+};
+
+const Turn& turn(double angle) {
+  static std::array<Turn, 4> known{};
+  static size_t next = 1;  // slot 0 holds angle 0
+  for (const Turn& t : known) {
+    if (t.angle == angle) return t;
+  }
   const long double a = angle;
-  const long double v = r * (sine ? std::sin(a) : std::cos(a));
-  return static_cast<int64_t>(std::nearbyint(v));
+  Turn& t = known[next];
+  t = {angle, std::cos(a), std::sin(a)};
+  next = next % (known.size() - 1) + 1;
+  return t;
+}
+
+// r x cos or r x sin of the angle, rounded to the nearest integer, halves to the even neighbour.
+int64_t nearest(int32_t r, double angle, bool sine) {
+  const Turn& t = turn(angle);
+  const long double v = r * (sine ? t.sin : t.cos);
+  if (!(std::fabs(v) < 4e18L)) return 0;  // only a non-finite angle gets here
+  int64_t n = static_cast<int64_t>(v);    // toward zero
+  if (n > v) --n;                         // now the floor
+  const long double rest = v - n;
+  return rest > 0.5L || (rest == 0.5L && n % 2 != 0) ? n + 1 : n;
 }
 
 }  // namespace

@@ -83,11 +83,16 @@ Sector make_sector(const Ellipse& e, int64_t xs, int64_t ys, int64_t xe, int64_t
 void draw_whole(const Target& t, const Ellipse& e, const Paint& pen, const Paint& brush) {
   const int64_t y0 = std::max<int64_t>(e.top, 0);
   const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
+  if (y0 >= y1) return;
+  // The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls.
+  static std::vector<Span> spans;
+  spans.clear();
+  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(row_span(e, y));
   for (int64_t y = y0; y < y1; ++y) {
-    const Span s = row_span(e, y);
+    const Span s = spans[y - y0 + 1];
     if (s.lo > s.hi) continue;
-    const Span up = row_span(e, y - 1);
-    const Span down = row_span(e, y + 1);
+    const Span up = spans[y - y0];
+    const Span down = spans[y - y0 + 2];
     const int64_t in_lo = std::max({s.lo + 1, up.lo, down.lo});
     const int64_t in_hi = std::min({s.hi - 1, up.hi, down.hi});
     if (in_lo > in_hi) {

@@ -16,16 +16,6 @@ void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c) {
   std::fill(row + x0, row + x1 + 1, c);
 }
 
-uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity) {
-  uint32_t out = 0;
-  for (uint32_t shift = 0; shift < 24; shift += 8) {
-    const uint32_t a = (s >> shift) & 0xFF;
-    const uint32_t b = (d >> shift) & 0xFF;
-    out |= ((a * opacity + b * (255 - opacity) + 127) / 255) << shift;
-  }
-  return out;
-}
-
 namespace {
 
 // Paints the points 0..D-1 of the line from (x0, y0) by (dx, dy), D the longer extent; the

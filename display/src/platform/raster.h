@@ -20,8 +20,18 @@ void line_to(uint32_t dc, int32_t x, int32_t y);
 void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
          int32_t ys, int32_t xe, int32_t ye);
 
-// Each channel of s over d: (s * opacity + d * (255 - opacity)) / 255, rounded to nearest.
-uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity);
+// Each channel of s over d: (s * opacity + d * (255 - opacity)) / 255, rounded to nearest
+// (for x up to 255 * 255, (t + t / 256) / 256 with t = x + 128 is x / 255 rounded). Inline, as
+// text blends every glyph pixel through it.
+inline uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity) {
+  uint32_t out = 0;
+  for (uint32_t shift = 0; shift < 24; shift += 8) {
+    const uint32_t t =
+        ((s >> shift) & 0xFF) * opacity + ((d >> shift) & 0xFF) * (255 - opacity) + 128;
+    out |= ((t + (t >> 8)) >> 8) << shift;
+  }
+  return out;
+}
 // Paints columns x0..x1 of row y (inclusive, clipped) in colour c.
 void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);
 

@@ -74,4 +74,9 @@ void View::drawFrame(bool SHOWQ) {
   if (!g.GAMEOVER) DRAWPASS();
 }
 
+void View::DRAWALL(bool SHOWQ) {
+  drawFrame(SHOWQ);
+  display::FRESHWIN();
+}
+
 }  // namespace tirvo::view

@@ -1,0 +1,111 @@
+// A game, its view and a real back buffer of a chosen client size, without a window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "display/colors.h"
+#include "display/debug.h"
+#include "display/font.h"
+#include "display/state.h"
+#include "display/surface.h"
+#include "expected_layout.h"
+#include "tirvo/rules/game.h"
+#include "tirvo/view/view.h"
+
+namespace tirvo::view {
+
+inline constexpr uint32_t BOARD = 7327727;  // the board colour
+
+class ViewTest : public testing::Test {
+ public:
+  NoSignals signals;
+  std::unique_ptr<rules::Game> game = std::make_unique<rules::Game>(signals);
+  View view{*game};
+
+  void SetUp() override {
+    client(600, 600);
+    game->RESTART();
+  }
+  void TearDown() override { display::RELEASEBMP(display::_PMAIN); }
+
+  // A fresh white back buffer of w x h pixels, reported as the client size.
+  void client(int32_t w, int32_t h) {
+    display::RELEASEBMP(display::_PMAIN);
+    display::_PMAIN =
+        display::CREATEBMP(static_cast<uint32_t>(w), static_cast<uint32_t>(h), display::WHITE);
+    display::_W = w;
+    display::_H = h;
+    display::_CFG = display::BLACK;
+    display::SETFONT();  // as the window does for each new back buffer
+  }
+
+  void frame(bool SHOWQ = false) { view.drawFrame(SHOWQ); }
+  uint32_t at(int32_t x, int32_t y) const { return display::GETPIXEL(display::_PMAIN, x, y); }
+
+  // The smallest box holding every pixel of [x0, x1) x [y0, y1) of B whose colour differs
+  // from that of `other` at the same place; empty (left > right) when none does.
+  struct Box {
+    int32_t left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  };
+  static Box differing(display::PBITMAP B, display::PBITMAP other, int32_t x0, int32_t y0,
+                       int32_t x1, int32_t y1) {
+    Box b;
+    for (int32_t y = y0; y < y1; ++y) {
+      for (int32_t x = x0; x < x1; ++x) {
+        if (display::GETPIXEL(B, x, y) == display::GETPIXEL(other, x, y)) continue;
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+      }
+    }
+    return b;
+  }
+
+  // Every pixel of B in the box [x0, x1) x [y0, y1), row by row.
+  static std::vector<uint32_t> pixels(display::PBITMAP B, int32_t x0, int32_t y0, int32_t x1,
+                                      int32_t y1) {
+    std::vector<uint32_t> p;
+    for (int32_t y = y0; y < y1; ++y)
+      for (int32_t x = x0; x < x1; ++x) p.push_back(display::GETPIXEL(B, x, y));
+    return p;
+  }
+
+  // A surface of the back buffer's size in one colour, with the current font.
+  static display::PBITMAP plain(uint32_t C) {
+    display::PBITMAP b = display::CREATEBMP(display::_PMAIN->WIDTH, display::_PMAIN->HEIGHT, C);
+    display::SETFONT(b);
+    return b;
+  }
+
+  // The back buffer's pixels, all of them.
+  static std::vector<uint32_t> snapshot() {
+    return pixels(display::_PMAIN, 0, 0, static_cast<int32_t>(display::_PMAIN->WIDTH),
+                  static_cast<int32_t>(display::_PMAIN->HEIGHT));
+  }
+
+  // Stones (column, row, value) standing at step 1, which was a pass: no move number lies on
+  // a point. The repetition marks and region data describe the position.
+  void stones(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> points) {
+    game->STEP = game->STEPEND = 1;
+    game->STEPX[1] = game->STEPY[1] = game->BDSZ + 1;
+    game->BD[1] = {};
+    for (const auto& [x, y, value] : points) game->BD[1][x][y] = value;
+    game->CHECKJ();
+  }
+
+  // Plays the moves through the engine, black first (a point beyond the board passes).
+  void play(std::initializer_list<std::pair<int32_t, int32_t>> moves) {
+    for (const auto& [x, y] : moves) game->PUT(x, y);
+  }
+};
+
+}  // namespace tirvo::view

@@ -58,6 +58,14 @@ Objects& objects() {
   return all;
 }
 
+// Puts the object of `handle` into a context's slot when the table holds it.
+template <class T>
+bool select_from(Table<T>& table, uint32_t handle, T& slot) {
+  T* found = table.find(handle);
+  if (found) slot = *found;
+  return found != nullptr;
+}
+
 // A fresh context paints with a black pen, a white brush and the default font.
 Context new_context() {
   Context c;
@@ -118,29 +126,13 @@ bool select_object(uint32_t dc, uint32_t object) {
   if (!c) return false;
   switch (kind_of(object)) {
     case KBITMAP:
-      if (auto* b = all.bitmaps.find(object); b && !c->is_window) {
-        c->bitmap = *b;
-        return true;
-      }
-      return false;
+      return !c->is_window && select_from(all.bitmaps, object, c->bitmap);
     case KPEN:
-      if (auto* p = all.pens.find(object)) {
-        c->pen = *p;
-        return true;
-      }
-      return false;
+      return select_from(all.pens, object, c->pen);
     case KBRUSH:
-      if (auto* b = all.brushes.find(object)) {
-        c->brush = *b;
-        return true;
-      }
-      return false;
+      return select_from(all.brushes, object, c->brush);
     case KFONT:
-      if (auto* f = all.fonts.find(object)) {
-        c->font = *f;
-        return true;
-      }
-      return false;
+      return select_from(all.fonts, object, c->font);
     default:
       return false;
   }

@@ -147,6 +147,26 @@ TEST_F(FrameTest, SweepOfSizesNeverDrawsOutsideTheClientArea) {
   }
 }
 
+// A client size far beyond the back buffer (as between a resize and the buffer's remaking):
+// the board, its labels in a font of 216-pixel cells and 1000 move numbers are cut off at the
+// buffer's edge.
+TEST_F(FrameTest, ClientFarLargerThanTheBuffer) {
+  game->SETSIZE(26);
+  game->STEP = game->STEPEND = rules::MAXSTEP;
+  for (int32_t k = 1; k <= rules::MAXSTEP; ++k) {
+    game->STEPX[k] = k % 26 + 1;
+    game->STEPY[k] = k / 26 % 26 + 1;
+  }
+  display::_W = display::_H = 8000;
+  frame(true);
+  EXPECT_EQ(view.SZ, 296);
+  EXPECT_EQ(view.FH, 216u);
+  // Below the numbers of point (1, 1): the doubled border, the grid line, the board colour.
+  EXPECT_EQ(at(146, 290), BLACK);
+  EXPECT_EQ(at(147, 290), BLACK);
+  EXPECT_EQ(at(150, 290), BOARD);
+}
+
 TEST_F(FrameTest, BoardSizeChangedWithoutARefitStaysInsideTheBuffer) {
   game->SETSIZE(2);
   view.refit();

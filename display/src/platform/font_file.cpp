@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -68,7 +69,12 @@ FontFile find_font_file(const std::string& face, bool bold, bool italic) {
   static std::map<std::tuple<std::string, bool, bool>, FontFile> known;
   const auto key = std::make_tuple(face, bold, italic);
   if (auto it = known.find(key); it != known.end()) return it->second;
-  FcInit();
+  // Fontconfig is given back at program end, so its configuration is not left behind.
+  [[maybe_unused]] static const bool ready = [] {
+    FcInit();
+    std::atexit([] { FcFini(); });
+    return true;
+  }();
   bool matched = false;
   FontFile file = match(face, false, bold, italic, matched);
   if (!face.empty() && !matched && is_monospaced_name(face)) {

@@ -43,10 +43,7 @@ struct View {
 
   // Layout.
   void GETRT(int32_t X, int32_t Y);  // the current cell := cell (X, Y)
-  void refit() {
-    W = 0;
-    H = 0;
-  }  // the next frame fits the board to the window again
+  void refit();                      // W := 0; H := 0: the next frame fits the board again
 
   // Board and stones.
   void DRAWBG();                                // the whole W x H client area in CBG

@@ -32,6 +32,11 @@ void View::fit() {
   display::SETFONT();
 }
 
+void View::refit() {
+  W = 0;
+  H = 0;
+}
+
 void View::drawFrame(bool SHOWQ) {
   const rules::Game& g = *game;
   fit();

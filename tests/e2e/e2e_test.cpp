@@ -1,0 +1,126 @@
+// The real program in a virtual X server, played with real pointer clicks and key presses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "x_session.h"
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kBoard = 0xEFCF6F;  // the board colour
+
+// Centre of board point (x, y) in the start-up window: cells of 30 pixels.
+int centre(int cell) { return (cell - 1) * 30 + 14; }
+
+// Whether the disk audio device has written anything but silence.
+bool heardSound(const std::string& path) {
+  std::string samples = readFile(path);
+  return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
+}
+
+class Game : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(x.start(TIRVO_BIN, TIRVO_DATA)) << "no window appeared"; }
+  void expectTitle(const std::string& want) { EXPECT_EQ(x.waitTitle(want), want); }
+
+  XSession x;
+};
+
+TEST_F(Game, PlaysMovesPassesAndTheEndWithMouseAndKeys) {
+  x.click(centre(4), centre(4));
+  expectTitle("GO(1) - D16 <361:0(0)>");
+  Shot s = x.shot();
+  ASSERT_EQ(s.width, 600);
+  ASSERT_EQ(s.height, 600);
+  EXPECT_EQ(s.at(centre(4) - 12, centre(4)), kBlack) << "black stone on D16";
+  EXPECT_EQ(s.at(centre(6) - 6, centre(6) - 6), kBoard) << "empty board beside it";
+
+  // A click on the occupied point makes no step: the undo that follows goes back to step 0.
+  x.click(centre(4), centre(4));
+  x.click(centre(4), centre(4), 3);
+  expectTitle("GO(0) - Undo D16 <0:0(361)>");
+  x.key("Right");
+  expectTitle("GO(1) - Redo D16 <361:0(0)>");
+
+  x.key("F9");
+  expectTitle("GO(2) - Pass <361:0(0)>");
+  s = x.shot();
+  EXPECT_EQ(s.at(centre(20) - 10, centre(20)), kBlack) << "pass indicator: black to move";
+  EXPECT_EQ(s.at(centre(20), centre(20)), kRed) << "a pass now would end the game";
+  EXPECT_EQ(s.at(centre(6) - 1, centre(6) - 1), kBoard) << "no region dots while playing";
+
+  x.click(585, 300);  // the label strip right of the board passes
+  expectTitle("GO(3) - Pass <361:0(0)>");
+  s = x.shot();
+  EXPECT_EQ(s.at(centre(6) - 1, centre(6) - 1), kBlack) << "region dots once the game ended";
+  EXPECT_EQ(s.at(centre(20) - 10, centre(20)), kBoard) << "no pass indicator after the end";
+
+  // After the end a pass makes no step: the undo shows step 2.
+  x.key("F9");
+  x.click(10, 10, 3);
+  expectTitle("GO(2) - Undo Pass <361:0(0)>");
+}
+
+TEST_F(Game, ChangesTheBoardSizeWithFunctionAndPlusMinusKeys) {
+  x.key("F5");
+  expectTitle("GO - Size 18");
+  x.key("F6");
+  expectTitle("GO - Size 19");
+  x.key("KP_Subtract");
+  expectTitle("GO - Size 18");
+  x.key("minus");
+  expectTitle("GO - Size 17");
+  x.key("equal");
+  expectTitle("GO - Size 18");
+  x.key("KP_Add");
+  expectTitle("GO - Size 19");
+}
+
+TEST_F(Game, SavesLoadsSwitchesSoundAndQuits) {
+  x.click(centre(4), centre(4));
+  expectTitle("GO(1) - D16 <361:0(0)>");
+  x.click(centre(16), centre(16));
+  expectTitle("GO(2) - P4 <1:1(359)>");
+  x.key("Tab");
+  expectTitle("GO(3) - Pass <1:1(359)>");
+  x.key("Left");
+  expectTitle("GO(2) - Undo Pass <1:1(359)>");
+  x.key("F4");
+  expectTitle("GO - Save");
+  const std::string record = "19\r\n3 2\r\n4 4\r\n16 16\r\n20 20\r\n";
+  EXPECT_EQ(readFile(x.dir() + "/tirvo.sav"), record);
+
+  x.key("F2");
+  expectTitle("GO - New");
+  x.key("F3");
+  expectTitle("GO - Load");
+  x.key("Right");  // loaded at step 2 with the pass still to redo
+  expectTitle("GO(3) - Redo Pass <1:1(359)>");
+
+  EXPECT_FALSE(heardSound(x.audioFile())) << "the sound is off at start";
+  x.key("m");
+  expectTitle("GO - Audio ON");
+  x.key("F2");
+  expectTitle("GO - New");
+  std::this_thread::sleep_for(400ms);  // the disk audio device writes in real time
+  EXPECT_TRUE(heardSound(x.audioFile())) << "a new game plays the move sound";
+
+  x.key("Escape");
+  EXPECT_EQ(x.waitExit(5), 0);
+  EXPECT_EQ(readFile(x.dir() + "/tirvo.sav"), record) << "quitting saves nothing";
+}
+
+TEST_F(Game, CloseButtonEndsTheProgram) {
+  x.closeButton();
+  EXPECT_EQ(x.waitExit(5), 0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,52 @@
+// A virtual X server with the real program in it, driven by xdotool and read by ImageMagick.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A screenshot: pixels as 0xRRGGBB.
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> rgb;
+  uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+
+class XSession {
+ public:
+  XSession();   // starts Xvfb on a free display and makes a fresh working directory
+  ~XSession();  // ends the program and the server, removes the directory
+
+  const std::string& dir() const { return dir_; }
+  // Starts the program in dir() (with its data files copied there); false if no window came.
+  bool start(const std::string& program, const std::string& data);
+  // Runs a shell command with DISPLAY set; returns its standard output.
+  std::string run(const std::string& command) const;
+  std::string title() const;
+  // Waits until the title equals `want` (up to a few seconds); returns the last title seen.
+  std::string waitTitle(const std::string& want) const;
+  void click(int x, int y, int button = 1) const;
+  void key(const std::string& name) const;
+  Shot shot() const;
+  // Sends the window manager's close request, as a window's close button does.
+  void closeButton() const;
+  // Waits for the program to end; its exit status, or -1 if it did not end in time.
+  int waitExit(int seconds);
+  std::string audioFile() const { return dir_ + "/audio.raw"; }
+
+ private:
+  pid_t server_ = -1;
+  pid_t program_ = -1;
+  std::string display_;
+  std::string dir_;
+  std::string window_;
+};
+
+std::string readFile(const std::string& path);
+
+}  // namespace e2e

@@ -1,0 +1,20 @@
+// Frame pacing: frames on a fixed grid of FRAMETIME milliseconds, late frames dropped.
+#pragma once
+
+#include <cstdint>
+
+namespace tirvo::shell {
+
+// Draws a frame when more than FRAMETIME ms have passed since STARTTIME (a signed 64-bit
+// difference), then moves STARTTIME on in whole FRAMETIME steps until it is no more than
+// FRAMETIME behind the clock: frames missed while the loop was held up are not caught up.
+// `now` reads the clock in milliseconds; `draw` draws one frame.
+template <class Clock, class Draw>
+void PACE(uint32_t& STARTTIME, uint32_t FRAMETIME, Clock&& now, Draw&& draw) {
+  auto behind = [&] { return int64_t{now()} - int64_t{STARTTIME} > int64_t{FRAMETIME}; };
+  if (!behind()) return;
+  draw();
+  while (behind()) STARTTIME += FRAMETIME;
+}
+
+}  // namespace tirvo::shell

@@ -1,0 +1,53 @@
+// The program: start-up defaults, the window, the main loop, the input table, help and the
+// move sound. It owns the one game and its view, and shows what the engine signals.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tirvo/record/record.h"
+#include "tirvo/rules/game.h"
+#include "tirvo/view/view.h"
+
+namespace tirvo::shell {
+
+struct Shell final : rules::Signals {
+  rules::Game game{*this};  // the one game of the program's run
+  view::View view{game};    // draws it
+
+  uint32_t FRAMETIME = 30;  // frame period in milliseconds
+  uint32_t STARTTIME = 0;   // start of the frame period now running, on GETTIME's clock
+  bool AUDIOB = false;      // the audio switch
+  uint32_t WAVPLAY = 0;     // audio id of the move sound
+  record::Record FSAV;      // the record file "tirvo.sav"
+  bool SHOWQ = false;       // the space bar is held: region dots shown
+
+  void INIT();   // the defaults, in order; opens the move sound before any window exists
+  void MENU();   // opens the 600 x 600 window, "GO - Made by mevdor", then PLAY
+  void PLAY();   // new game, then frames, one message and a 1 ms sleep per turn until no window
+  void HELP();   // "GO - Help" and the modal help box naming the two help files
+  void INPUT();  // applies the input table to the current event _MS
+  void AUDIOSWITCH();  // M: flips AUDIOB and says so in the title
+
+  // What the engine signals.
+  void PLAYWAV() override;  // the move sound from its start, if the switch is on
+  void statusTitle(rules::Middle middle, int32_t stp) override;
+  void fixedTitle(rules::Title title) override;
+  void refit() override;  // the next frame fits the board to the window again
+
+ private:
+  void click();    // left button: the point under the pointer, or a pass beyond the board
+  void wheel();    // one undo or redo per wheel message, by its direction
+  void smaller();  // SETSIZE(BDSZ - 1)
+  void larger();   // SETSIZE(BDSZ + 1)
+  void load();
+  void save();
+  void check();  // J: the repetition marks renewed
+  void undo();
+  void redo();
+  void restart();
+  void pass();
+  void quit();
+};
+
+}  // namespace tirvo::shell

@@ -1,0 +1,177 @@
+// The input table, driven by setting the current event as the event queue would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "display/events.h"
+#include "tirvo/shell/shell.h"
+
+namespace tirvo::shell {
+namespace {
+
+using namespace display;
+
+class Input : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s = std::make_unique<Shell>();
+    s->INIT();
+    s->game.RESTART();
+    // Two moves, one taken back: something to undo and something to redo.
+    s->game.PUT(4, 4);
+    s->game.PUT(16, 16);
+    s->game.UNDO();
+  }
+  void send(uint32_t message, int32_t wparam) {
+    _MS = MSG{};
+    _MS.MESSAGE = message;
+    _MS.WPARAM = wparam;
+    s->INPUT();
+  }
+  void press(uint32_t key) { send(WM_KEYDOWN, static_cast<int32_t>(key)); }
+  rules::Game& game() { return s->game; }
+
+  std::unique_ptr<Shell> s;
+};
+
+TEST_F(Input, KeysStepBackAndForward) {
+  for (uint32_t key : {K_LEFT, K_BACK, K_DEL}) {
+    SetUp();
+    press(key);
+    EXPECT_EQ(game().STEP, 0) << key;
+    EXPECT_EQ(game().STEPEND, 2) << key;
+  }
+  for (uint32_t key : {K_RIGHT, K_INS}) {
+    SetUp();
+    press(key);
+    EXPECT_EQ(game().STEP, 2) << key;
+  }
+}
+
+TEST_F(Input, KeysPassRestartAndResize) {
+  for (uint32_t key : {K_F9, K_TAB}) {
+    SetUp();
+    press(key);
+    EXPECT_EQ(game().STEP, 2) << key;
+    EXPECT_EQ(game().STEPEND, 2) << key;
+    EXPECT_EQ(game().STEPX[2], 20) << key << ": a pass replaces the move taken back";
+  }
+  for (uint32_t key : {K_F2, K_N, K_B}) {
+    SetUp();
+    press(key);
+    EXPECT_EQ(game().STEP, 0) << key;
+    EXPECT_EQ(game().STEPEND, 0) << key;
+  }
+  for (uint32_t key : {K_F5, K_SUB, 189u}) {
+    SetUp();
+    press(key);
+    EXPECT_EQ(game().BDSZ, 18) << key;
+    EXPECT_EQ(game().STEPEND, 0) << key;
+  }
+  for (uint32_t key : {K_F6, K_ADD, 187u}) {
+    SetUp();
+    press(key);
+    EXPECT_EQ(game().BDSZ, 20) << key;
+  }
+}
+
+TEST_F(Input, SizeKeysStopAtTheSmallestAndLargestBoard) {
+  struct Case {
+    int32_t size;
+    uint32_t key;
+  };
+  for (Case c : {Case{2, K_F5}, Case{2, K_SUB}, Case{26, K_F6}, Case{26, 187u}}) {
+    game().SETSIZE(c.size);
+    game().PUT(1, 1);
+    press(c.key);
+    EXPECT_EQ(game().BDSZ, c.size);
+    EXPECT_EQ(game().STEP, 1) << "no new game";
+  }
+}
+
+TEST_F(Input, ReleasesAndOtherKeysDoNothing) {
+  for (uint32_t key : {K_LEFT, K_RIGHT, K_F2, K_F5, K_F9, K_M}) send(WM_KEYUP, key);
+  press(K_A);
+  press(K_F12);
+  EXPECT_EQ(game().STEP, 1);
+  EXPECT_EQ(game().STEPEND, 2);
+  EXPECT_EQ(game().BDSZ, 19);
+  EXPECT_FALSE(s->AUDIOB);
+}
+
+TEST_F(Input, EachWheelMessageIsOneStepWhateverItsDistance) {
+  send(WM_MOUSEWHEEL, -120 * 65536);  // towards the user
+  EXPECT_EQ(game().STEP, 2);
+  send(WM_MOUSEWHEEL, 120 * 65536);  // away
+  EXPECT_EQ(game().STEP, 1);
+  send(WM_MOUSEWHEEL, 1200 * 65536);
+  EXPECT_EQ(game().STEP, 0);
+  send(WM_MOUSEWHEEL, -1200 * 65536);
+  EXPECT_EQ(game().STEP, 1);
+}
+
+TEST_F(Input, RightButtonUndoes) {
+  send(WM_RBUTTONDOWN, 0);
+  EXPECT_EQ(game().STEP, 0);
+}
+
+TEST_F(Input, SpaceHoldsTheRegionOverlay) {
+  send(WM_KEYDOWN, K_SPACE);
+  EXPECT_TRUE(s->SHOWQ);
+  send(WM_CHAR, K_SPACE);  // the character event of the same press changes nothing
+  EXPECT_TRUE(s->SHOWQ);
+  send(WM_KEYDOWN, K_SPACE);  // auto-repeat
+  EXPECT_TRUE(s->SHOWQ);
+  send(WM_KEYUP, K_SPACE);
+  EXPECT_FALSE(s->SHOWQ);
+}
+
+TEST_F(Input, MSwitchesTheSound) {
+  press(K_M);
+  EXPECT_TRUE(s->AUDIOB);
+  press(K_M);
+  EXPECT_FALSE(s->AUDIOB);
+}
+
+TEST_F(Input, JRenewsTheRepetitionMarks) {
+  game().BDJ[10][10] = true;  // a stale mark
+  press(K_J);
+  EXPECT_FALSE(game().BDJ[10][10]);
+}
+
+TEST_F(Input, AClickWithoutAUsableBoardDoesNothing) {
+  s->view.SZ = 0;
+  send(WM_LBUTTONDOWN, 0);
+  EXPECT_EQ(game().STEP, 1);
+  EXPECT_EQ(game().STEPEND, 2);
+}
+
+TEST_F(Input, SaveAndLoadKeysUseTheRecordFile) {
+  char dir[] = "/tmp/tirvo-input-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const auto back = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  press(K_F4);
+  ASSERT_TRUE(std::filesystem::exists("tirvo.sav"));
+  press(K_F2);
+  press(K_S);  // a new game saved over it, then loaded back by L
+  press(K_L);
+  EXPECT_EQ(game().STEPEND, 0);
+  SetUp();
+  press(K_S);
+  press(K_F2);
+  for (uint32_t key : {K_F3, K_O}) {
+    press(key);
+    EXPECT_EQ(game().STEP, 1) << key;
+    EXPECT_EQ(game().STEPEND, 2) << key;
+    EXPECT_EQ(game().BD[1][4][4], 1) << key;
+  }
+  std::filesystem::current_path(back);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tirvo::shell

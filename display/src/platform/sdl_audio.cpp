@@ -109,19 +109,19 @@ void start_device() {
 
 // Loads `file` and converts it to the device's format; false when it is no WAV file SDL reads.
 bool load_sound(const std::string& file, Sound& sound) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &bytes) == nullptr) return false;
+  if (SDL_LoadWAV(file.c_str(), &wav, &data, &bytes) == nullptr) return false;
   SDL_AudioCVT cvt{};
-  const int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  const bool ok = frame_bytes > 0 && spec.freq > 0 &&
-                  SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, kFormat, kChannels,
+  const int frame_bytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  const bool ok = frame_bytes > 0 && wav.freq > 0 &&
+                  SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, kFormat, kChannels,
                                     kRate) >= 0;
   if (ok) {
     const uint64_t source_frames = bytes / static_cast<uint32_t>(frame_bytes);
     sound.length_ms = static_cast<uint32_t>(
-        std::min<uint64_t>(source_frames * 1000 / static_cast<uint64_t>(spec.freq), UINT32_MAX));
+        std::min<uint64_t>(source_frames * 1000 / static_cast<uint64_t>(wav.freq), UINT32_MAX));
     const size_t whole = source_frames * static_cast<uint32_t>(frame_bytes);
     std::vector<Uint8> buffer(whole * static_cast<size_t>(std::max(cvt.len_mult, 1)));
     std::copy(data, data + whole, buffer.begin());

@@ -43,6 +43,33 @@ std::string WRITEREC(const rules::Game& game);
 // (an occupied point, or a move after the replay has ended the game).
 bool REPLAY(rules::Game& game, const Saved& saved);
 
+// Writes text to a new file beside `file` and renames it into place; false on any failure, and
+// then `file` stays as it was and nothing is left beside it.
+bool writeBeside(const std::string& file, const std::string& text);
+
+// Loads records into a game only when they replay: each one on a scratch game first (made once).
+class Loader {
+ public:
+  Loader();
+
+  // Reads `file` with `read` and replays it (REPLAY): the replay's signals, then `done` and a
+  // refit. A missing or unreadable file, a record `read` refuses, or one whose replay fails
+  // leaves the game untouched and sets `failed`.
+  void LOADFILE(rules::Game& game, const std::string& file,
+                std::optional<Saved> (*read)(std::istream&), rules::Title done,
+                rules::Title failed);
+
+ private:
+  struct Quiet : rules::Signals {
+    void PLAYWAV() override {}
+    void statusTitle(rules::Middle, int32_t) override {}
+    void fixedTitle(rules::Title) override {}
+    void refit() override {}
+  };
+  Quiet quiet_;
+  std::unique_ptr<rules::Game> trial_;  // where a record is replayed first
+};
+
 class Record {
  public:
   explicit Record(std::string file = "tirvo.sav");
@@ -59,14 +86,7 @@ class Record {
   void LOAD(rules::Game& game);
 
  private:
-  struct Quiet : rules::Signals {
-    void PLAYWAV() override {}
-    void statusTitle(rules::Middle, int32_t) override {}
-    void fixedTitle(rules::Title) override {}
-    void refit() override {}
-  };
-  Quiet quiet_;
-  std::unique_ptr<rules::Game> trial_;  // where LOAD replays a record first; made once
+  Loader loader_;
 };
 
 }  // namespace tirvo::record

@@ -31,7 +31,22 @@ using Marks = std::array<std::array<bool, MAXBDSZ + 1>, MAXBDSZ + 1>;
 enum class Middle { Move, Redo, Undo };
 
 // The fixed window titles.
-enum class Title { MadeBy, New, Size, Load, Save, Help, AudioOn, AudioOff, LoadFailed, SaveFailed };
+enum class Title {
+  MadeBy,
+  New,
+  Size,
+  Load,
+  Save,
+  Help,
+  AudioOn,
+  AudioOff,
+  LoadFailed,
+  SaveFailed,
+  SgfExport,
+  SgfExportFailed,
+  SgfImport,
+  SgfImportFailed
+};
 
 // What the engine makes the user see or hear. The shell implements it; tests record it.
 struct Signals {

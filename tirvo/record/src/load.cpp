@@ -8,7 +8,9 @@ namespace tirvo::record {
 using rules::Game;
 using rules::Title;
 
-Record::Record(std::string file) : FSAV(std::move(file)), trial_(std::make_unique<Game>(quiet_)) {}
+Loader::Loader() : trial_(std::make_unique<Game>(quiet_)) {}
+
+Record::Record(std::string file) : FSAV(std::move(file)) {}
 
 bool REPLAY(Game& game, const Saved& saved) {
   game.BDSZ = saved.BDSZ;
@@ -29,22 +31,27 @@ bool REPLAY(Game& game, const Saved& saved) {
   return true;
 }
 
-void Record::LOAD(Game& game) {
+void Loader::LOADFILE(Game& game, const std::string& file,
+                      std::optional<Saved> (*read)(std::istream&), Title done, Title failed) {
   std::optional<Saved> saved;
   {
-    std::ifstream in(FSAV, std::ios::binary);
-    if (in) saved = READREC(in);
+    std::ifstream in(file, std::ios::binary);
+    if (in) saved = read(in);
   }
   // The whole record is replayed on the scratch game first, so a refused one costs nothing.
   bool ok = saved.has_value();
   if (ok) ok = REPLAY(*trial_, *saved);
   if (!ok) {
-    game.out->fixedTitle(Title::LoadFailed);
+    game.out->fixedTitle(failed);
     return;
   }
   REPLAY(game, *saved);
-  game.out->fixedTitle(Title::Load);
+  game.out->fixedTitle(done);
   game.out->refit();
+}
+
+void Record::LOAD(Game& game) {
+  loader_.LOADFILE(game, FSAV, READREC, Title::Load, Title::LoadFailed);
 }
 
 }  // namespace tirvo::record

@@ -17,18 +17,22 @@ std::string WRITEREC(const rules::Game& game) {
   return text;
 }
 
-void Record::SAVE(const rules::Game& game) const {
-  // A failure half way must not cost the previous record: write beside it, then replace it.
-  const std::string next = FSAV + ".new";
-  const std::string text = WRITEREC(game);
+bool writeBeside(const std::string& file, const std::string& text) {
+  // A failure half way must not cost the previous file: write beside it, then replace it.
+  const std::string next = file + ".new";
   std::ofstream out(next, std::ios::binary | std::ios::trunc);
   bool ok = out.is_open();
   if (ok) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
-    ok = !out.fail() && std::rename(next.c_str(), FSAV.c_str()) == 0;
-    if (!ok) std::remove(next.c_str());  // only what this save created
+    ok = !out.fail() && std::rename(next.c_str(), file.c_str()) == 0;
+    if (!ok) std::remove(next.c_str());  // only what this write created
   }
+  return ok;
+}
+
+void Record::SAVE(const rules::Game& game) const {
+  const bool ok = writeBeside(FSAV, WRITEREC(game));
   game.out->fixedTitle(ok ? Title::Save : Title::SaveFailed);
 }
 

@@ -46,6 +46,14 @@ std::string fixedTitle(const rules::Game& game, Title title) {
       return "GO - Load failed";
     case Title::SaveFailed:
       return "GO - Save failed";
+    case Title::SgfExport:
+      return "GO - Export SGF";
+    case Title::SgfExportFailed:
+      return "GO - Export SGF failed";
+    case Title::SgfImport:
+      return "GO - Import SGF";
+    case Title::SgfImportFailed:
+      return "GO - Import SGF failed";
   }
   return "GO";
 }

@@ -1,0 +1,24 @@
+#include "display/conversions.h"
+#include "tirvo/record/sgf.h"
+
+namespace tirvo::record {
+
+using display::I2S;
+
+std::string WRITESGF(const rules::Game& game) {
+  std::string text =
+      "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[" + I2S(game.BDSZ) + "]TV[" + I2S(game.STEP) + "]\n";
+  for (int32_t K = 1; K <= game.STEPEND; ++K) {
+    text += K % 2 == 1 ? ";B[" : ";W[";
+    const int32_t x = game.STEPX[K];
+    const int32_t y = game.STEPY[K];
+    if (x >= 1 && x <= game.BDSZ && y >= 1 && y <= game.BDSZ) {  // else the pass: []
+      text += static_cast<char>('a' + x - 1);
+      text += static_cast<char>('a' + y - 1);
+    }
+    text += "]\n";
+  }
+  return text + ")\n";
+}
+
+}  // namespace tirvo::record

@@ -1,0 +1,306 @@
+// Export and import of the game record as SGF.
+#include "tirvo/record/sgf.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "title_log.h"
+
+namespace tirvo::record {
+namespace {
+
+using Events = std::vector<std::string>;
+
+struct SgfFile : testing::Test {
+  TempDir dir;
+  Sgf sgf{dir.file("tirvo.sgf")};
+};
+
+std::optional<Saved> read(const std::string& text) {
+  std::istringstream in(text);
+  return READSGF(in);
+}
+
+// Whether the game holds what was shown before, and nothing changed under it.
+void expectUntouched(const rules::Game& g, const rules::Game& before) {
+  EXPECT_TRUE(sameLine(g, before));
+  EXPECT_EQ(g.BD[g.STEPEND], before.BD[before.STEPEND]);  // what can be redone
+  EXPECT_EQ(g.BDJ, before.BDJ);
+  EXPECT_EQ(g.SC, before.SC);
+  EXPECT_EQ(g.BDQ, before.BDQ);
+  EXPECT_EQ(g.GAMEOVER, before.GAMEOVER);
+}
+
+// Nine lines: white takes black's (2, 2) at step 8 after black passed at step 5; shown at 7.
+void playShortGame(rules::Game& g) {
+  for (auto [x, y] : {std::pair{2, 2}, {1, 2}, {5, 5}, {3, 2}, {10, 10}, {2, 1}, {7, 7}, {2, 3}})
+    g.PUT(x, y);
+  g.UNDO();
+}
+
+TEST_F(SgfFile, ExportWritesTheWholeRecordAndTheShownStep) {
+  Logged g(9);
+  playShortGame(*g);
+  ASSERT_EQ(g->BD[8][2][2], 0);  // the capture happened
+  g.log.take();
+  sgf.EXPORT(*g);
+  EXPECT_EQ(g.log.take(), (Events{"GO - Export SGF"}));
+  EXPECT_EQ(slurp(sgf.FSGF),
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[7]\n"
+            ";B[bb]\n;W[ab]\n;B[ee]\n;W[cb]\n;B[]\n;W[ba]\n;B[gg]\n;W[bc]\n)\n");
+  EXPECT_FALSE(std::filesystem::exists(sgf.FSGF + ".new"));
+  EXPECT_EQ(WRITESGF(*Logged(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]\n)\n");
+}
+
+TEST_F(SgfFile, FailedExportKeepsThePreviousFile) {
+  Logged g(9);
+  sgf.EXPORT(*g);
+  const std::string first = slurp(sgf.FSGF);
+  g->PUT(3, 3);
+  std::filesystem::create_directories(sgf.FSGF + ".new/inside");
+  g.log.take();
+  sgf.EXPORT(*g);
+  EXPECT_EQ(g.log.take(), (Events{"GO - Export SGF failed"}));
+  EXPECT_EQ(slurp(sgf.FSGF), first);
+}
+
+TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
+  Logged g(9);
+  playShortGame(*g);
+  sgf.EXPORT(*g);
+
+  Logged h(13);
+  h->PUT(4, 4);
+  h.log.take();
+  sgf.IMPORT(*h);
+  EXPECT_TRUE(sameLine(*g, *h));
+  EXPECT_EQ(h->STEP, 7);
+  EXPECT_EQ(h->STEPEND, 8);
+  const Events events = h.log.take();
+  ASSERT_GE(events.size(), 4u);
+  EXPECT_EQ((Events{events[0], events[1]}), (Events{"sound", "GO - New"}));
+  EXPECT_EQ((Events{events.end() - 2, events.end()}), (Events{"GO - Import SGF", "refit"}));
+  g->CHECKJ();
+  EXPECT_EQ(h->BDJ, g->BDJ);
+  EXPECT_EQ(h->SC, g->SC);
+  h->REDO();
+  EXPECT_EQ(h->BD[8], g->BD[8]);
+}
+
+// Random games on every size read back from their SGF as from their own record file.
+TEST(SgfText, RandomGamesReadBackAsTheirRecord) {
+  std::mt19937 rng(9);
+  for (int round = 0; round < 60; ++round) {
+    Logged g(2 + round % 25);
+    const int32_t n = g->BDSZ;
+    std::uniform_int_distribution<int32_t> point(1, n + 1), steps(0, 3 * n * n);
+    for (int32_t s = steps(rng); s > 0 && !g->GAMEOVER; --s) g->PUT(point(rng), point(rng));
+    for (int32_t s = steps(rng) % 8; s > 0; --s) g->UNDO();
+    std::istringstream own(WRITEREC(*g));
+    const std::optional<Saved> want = READREC(own);
+    const std::optional<Saved> got = read(WRITESGF(*g));
+    ASSERT_TRUE(want && got) << WRITESGF(*g);
+    EXPECT_EQ(got->BDSZ, want->BDSZ);
+    EXPECT_EQ(got->PSTEPEND, want->PSTEPEND);
+    EXPECT_EQ(got->PSTEP, want->PSTEP);
+    EXPECT_EQ(got->STEPX, want->STEPX) << WRITESGF(*g);
+    EXPECT_EQ(got->STEPY, want->STEPY);
+  }
+}
+
+TEST_F(SgfFile, ImportsTheMainLineOfAnotherProgramsFile) {
+  spit(sgf.FSGF,
+       "An e-mail header before the tree (with a bracket) is skipped.\r\n"
+       "(;FF[4]GM[1]SZ[9]CA[UTF-8]AP[OtherGo:2.1]\r\n"
+       "  PB[Black \\] player]PW[White]KM[6.5]RU[Japanese]DT[2024-01-01]HA[0]\r\n"
+       "  C[A comment with [brackets\\], a back\\\\slash \\\r\nand a soft line break]\r\n"
+       ";B[ee]C[first move];W[ce]\n"
+       "\t( ;B[gc] LB[gc:A][dd:B]\n ;W[tt]\n;B[cc])\n"
+       "(;B[dd]C[a variation] ;W[ff](;B[aa])(;B[bb]))\n"
+       ")\n"
+       "(;SZ[5]AB[aa])");  // a second game tree is not read
+  Logged g(19);
+  sgf.IMPORT(*g);
+  EXPECT_EQ(g.log.events.back(), "refit");
+  ASSERT_EQ(g->BDSZ, 9);
+  EXPECT_EQ(g->STEPEND, 5);
+  EXPECT_EQ(g->STEP, 5);  // no step kept: the last one
+  const std::pair<int32_t, int32_t> moves[] = {{5, 5}, {3, 5}, {7, 3}, {10, 10}, {3, 3}};
+  for (int32_t K = 1; K <= 5; ++K) {
+    EXPECT_EQ(g->STEPX[K], moves[K - 1].first) << K;
+    EXPECT_EQ(g->STEPY[K], moves[K - 1].second) << K;
+  }
+  EXPECT_EQ(g->BD[5][7][3], 1);
+  EXPECT_EQ(g->BD[5][4][4], 0);  // the variation's move is not played
+}
+
+TEST(SgfText, SpellingsOfTheSameGame) {
+  // Black (1, 2), a white pass, on 5 lines, shown at step 1.
+  for (const char* text : {
+           "(;SZ[5]TV[1];B[ab];W[])", "(;SZ[5]TV[1];B[ab];W[tt])", "(;SZ[5:5]TV[ 1 ];B[ab];W[])",
+           "(;SiZe[5]TV[1];Black[ab];White[])",  // the old spelling with lower-case letters
+           "(;SZ[5]HA[1]TV[1]\n\n;\nB\n[ab]\n;W[]\n)",
+           "(;SZ[5]TV[1]B[ab];W[])",         // a move in the root
+           "(;SZ[5]TV[+1];B[ab];W[]SZ[9])",  // a size beyond the root is not read
+       }) {
+    const std::optional<Saved> s = read(text);
+    ASSERT_TRUE(s) << text;
+    EXPECT_EQ(s->BDSZ, 5) << text;
+    EXPECT_EQ(s->PSTEPEND, 2) << text;
+    EXPECT_EQ(s->PSTEP, 1) << text;
+    EXPECT_EQ(s->STEPX[1], 1) << text;
+    EXPECT_EQ(s->STEPY[1], 2) << text;
+    EXPECT_EQ(s->STEPX[2], 6) << text;
+    EXPECT_EQ(s->STEPY[2], 6) << text;
+  }
+}
+
+TEST(SgfText, SizesAndTheirPasses) {
+  std::optional<Saved> s = read("(;B[aa])");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->BDSZ, 19);
+  // [tt] is a pass up to 19 lines and the point (20, 20) beyond.
+  s = read("(;SZ[19];B[tt])");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->STEPX[1], 20);
+  s = read("(;SZ[21];B[tt];W[uu])");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->STEPX[1], 20);
+  EXPECT_EQ(s->STEPX[2], 21);
+  s = read("(;SZ[26];B[zz];W[])");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->STEPY[1], 26);
+  EXPECT_EQ(s->STEPX[2], 27);
+  s = read("(;SZ[2];B[tt])");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->STEPX[1], 3);
+}
+
+// Files that are refused: the game on the board stays exactly as it was.
+struct Refused {
+  const char* name;
+  std::string text;  // "-": no file at all
+};
+
+std::string manyMoves(int32_t moves) {
+  std::string text = "(;SZ[19]";
+  for (int32_t K = 1; K <= moves; ++K) text += K % 2 ? ";B[]" : ";W[]";
+  return text + ")";
+}
+
+class RefusedFiles : public SgfFile, public testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedFiles, LeaveTheGameUntouched) {
+  if (GetParam().text != "-") spit(sgf.FSGF, GetParam().text);
+  Logged g(9);
+  for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
+  g->UNDO();
+  Logged before(9);
+  *before.game = *g.game;
+  g.log.take();
+  sgf.IMPORT(*g);
+  EXPECT_EQ(g.log.take(), (Events{"GO - Import SGF failed"}));
+  expectUntouched(*g, *before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sgf, RefusedFiles,
+    testing::Values(
+        // Trees that are not well formed.
+        Refused{"NoFile", "-"}, Refused{"Empty", ""}, Refused{"NoTree", "SZ[9];B[aa]"},
+        Refused{"UnclosedTree", "(;SZ[9];B[aa]"}, Refused{"UnclosedValue", "(;SZ[9];B[aa)"},
+        Refused{"TreeWithoutNode", "()"}, Refused{"VariationWithoutNode", "(;SZ[9]())"},
+        Refused{"NodeAfterVariation", "(;SZ[9](;B[aa]);W[bb])"},
+        Refused{"PropertyWithoutValue", "(;SZ[9];B)"}, Refused{"StrayByte", "(;SZ[9];B[aa]x)"},
+        Refused{"LowerCaseOnly", "(;sz[9])"}, Refused{"EscapeAtTheEnd", "(;C[\\"},
+        // Sizes.
+        Refused{"SizeOne", "(;SZ[1])"}, Refused{"SizeTwentySeven", "(;SZ[27])"},
+        Refused{"SizeNotANumber", "(;SZ[nine])"}, Refused{"SizeNegative", "(;SZ[-9])"},
+        Refused{"Rectangle", "(;SZ[9:13])"}, Refused{"NotGo", "(;GM[2]SZ[8])"},
+        // Moves.
+        Refused{"OffTheBoard", "(;SZ[9];B[jj])"}, Refused{"UpperCasePoint", "(;SZ[9];B[AA])"},
+        Refused{"OneLetter", "(;SZ[9];B[a])"}, Refused{"ThreeLetters", "(;SZ[9];B[abc])"},
+        Refused{"TtOnTwentyLines", "(;SZ[20];B[tt];W[uu])"},
+        Refused{"BlackTwice", "(;SZ[9];B[aa];B[bb])"}, Refused{"WhiteFirst", "(;SZ[9];W[aa])"},
+        Refused{"TwoMovesInANode", "(;SZ[9];B[aa]W[bb])"},
+        Refused{"TwoValues", "(;SZ[9];B[aa][bb])"},
+        Refused{"OccupiedPoint", "(;SZ[9];B[aa];W[aa])"},
+        Refused{"MoveAfterTheEnd", "(;SZ[9];B[cc];W[];B[];W[dd])"},
+        Refused{"TooManyMoves", manyMoves(rules::MAXSTEP + 1)},
+        // What this board cannot show.
+        Refused{"AddBlack", "(;SZ[9]AB[aa][bb];W[cc])"}, Refused{"AddWhite", "(;SZ[9];AW[aa])"},
+        Refused{"Erase", "(;SZ[9];B[aa];AE[aa])"}, Refused{"OldAddBlack", "(;AddBlack[dd])"},
+        Refused{"Handicap", "(;SZ[9]HA[2];B[aa])"}, Refused{"HandicapNotANumber", "(;HA[two])"},
+        // The kept step.
+        Refused{"StepBeyondTheMoves", "(;SZ[9]TV[2];B[aa])"},
+        Refused{"StepNotANumber", "(;SZ[9]TV[x];B[aa])"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SgfText, TheLongestRecordIsRead) {
+  const std::optional<Saved> s = read(manyMoves(rules::MAXSTEP));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->PSTEPEND, rules::MAXSTEP);
+}
+
+TEST(SgfText, DeepAndHugeTreesDoNotExhaustTheStack) {
+  const size_t deep = 1000000;
+  std::string nested = "(;SZ[9];B[aa]";
+  for (size_t i = 0; i < deep; ++i) nested += "(;";
+  nested.append(deep + 1, ')');
+  std::optional<Saved> s = read(nested);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->PSTEPEND, 1);
+  EXPECT_FALSE(read(std::string(deep, '(')));
+  EXPECT_FALSE(read("(;SZ[9]" + std::string(deep, '[')));
+  s = read("(;SZ[9]C[" + std::string(10 * deep, 'x') + "];B[" + std::string(deep, 'a') + "])");
+  EXPECT_FALSE(s);  // the long move is read, cut, and refused
+}
+
+// Arbitrary bytes and damaged files: every import either loads what READSGF reads or is
+// refused with the game untouched; none crashes or hangs.
+TEST_F(SgfFile, ArbitraryBytesNeverHarmTheGame) {
+  std::mt19937 rng(2026);
+  const std::string tokens[] = {"(",  ")",  ";",  "[",  "]", "\\",  "B[",  "W[",    "SZ[", "TV[",
+                                "\n", "aa", "tt", "dd", "9", "ee]", "AB[", "HA[1]", "C[",  "x"};
+  const std::string valid = "(;SZ[9]TV[3];B[cc];W[dd](;B[ee];W[])(;B[ff]))";
+  Logged g(9);
+  Logged before(9);
+  for (int round = 0; round < 600; ++round) {
+    std::string text;
+    if (round % 3 == 0) {  // raw bytes
+      std::uniform_int_distribution<int> byte(0, 255), length(0, 64);
+      for (int i = length(rng); i > 0; --i) text += static_cast<char>(byte(rng));
+    } else if (round % 3 == 1) {  // SGF's own tokens in any order
+      std::uniform_int_distribution<size_t> pick(0, std::size(tokens) - 1), length(0, 40);
+      text = "(;";
+      for (size_t i = length(rng); i > 0; --i) text += tokens[pick(rng)];
+    } else {  // a valid file with a few bytes changed
+      text = valid;
+      std::uniform_int_distribution<size_t> at(0, text.size() - 1);
+      std::uniform_int_distribution<int> byte(0, 127);
+      for (int i = 0; i < 3; ++i) text[at(rng)] = static_cast<char>(byte(rng));
+    }
+    spit(sgf.FSGF, text);
+    *before.game = *g.game;
+    g.log.take();
+    sgf.IMPORT(*g);
+    const std::optional<Saved> s = read(text);
+    const Events events = g.log.take();
+    ASSERT_FALSE(events.empty());
+    if (events.back() == "GO - Import SGF failed") {
+      ASSERT_EQ(events.size(), 1u) << text;
+      expectUntouched(*g, *before);
+    } else {
+      ASSERT_TRUE(s) << text;
+      ASSERT_EQ(events.back(), "refit") << text;
+      EXPECT_EQ(g->BDSZ, s->BDSZ);
+      EXPECT_EQ(g->STEPEND, s->PSTEPEND);
+      EXPECT_EQ(g->STEP, s->PSTEP);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tirvo::record

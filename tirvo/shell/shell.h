@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tirvo/record/record.h"
+#include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/view.h"
 
@@ -20,6 +21,7 @@ struct Shell final : rules::Signals {
   bool AUDIOB = false;      // the audio switch
   uint32_t WAVPLAY = 0;     // audio id of the move sound
   record::Record FSAV;      // the record file "tirvo.sav"
+  record::Sgf FSGF;         // the record in SGF, "tirvo.sgf": F7 writes it, F8 reads it
   bool SHOWQ = false;       // the space bar is held: region dots shown
 
   void INIT();   // the defaults, in order; opens the move sound before any window exists
@@ -42,6 +44,8 @@ struct Shell final : rules::Signals {
   void larger();   // SETSIZE(BDSZ + 1)
   void load();
   void save();
+  void exportSgf();
+  void importSgf();
   void check();  // J: the repetition marks renewed
   void undo();
   void redo();

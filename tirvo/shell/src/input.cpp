@@ -25,8 +25,8 @@ void Shell::INPUT() {
     if (ISMSG(WM_KEYDOWN)) SHOWQ = true;
     if (ISMSG(WM_KEYUP)) SHOWQ = false;
   }
-  // Rows 5 to 29: key presses, each code in one row only.
-  static constexpr std::array<KeyRow, 25> keys{{
+  // Rows 5 to 31: key presses, each code in one row only.
+  static constexpr std::array<KeyRow, 27> keys{{
       {K_LEFT, &Shell::undo},   {K_RIGHT, &Shell::redo},    {K_F1, &Shell::HELP},
       {K_F2, &Shell::restart},  {K_F3, &Shell::load},       {K_F4, &Shell::save},
       {K_F9, &Shell::pass},     {K_F5, &Shell::smaller},    {K_F6, &Shell::larger},
@@ -35,7 +35,7 @@ void Shell::INPUT() {
       {K_TAB, &Shell::pass},    {K_BACK, &Shell::undo},     {K_INS, &Shell::redo},
       {K_DEL, &Shell::undo},    {K_M, &Shell::AUDIOSWITCH}, {K_ADD, &Shell::larger},
       {K_SUB, &Shell::smaller}, {187, &Shell::larger},      {189, &Shell::smaller},
-      {K_ESC, &Shell::quit},
+      {K_ESC, &Shell::quit},    {K_F7, &Shell::exportSgf},  {K_F8, &Shell::importSgf},
   }};
   for (const KeyRow& row : keys) {
     if (ISKEY(row.key)) (this->*row.action)();

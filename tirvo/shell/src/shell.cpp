@@ -18,6 +18,7 @@ void Shell::INIT() {
   game.CHECKJB = true;
   WAVPLAY = LOADAUDIO("tirvo.wav");
   FSAV.FSAV = "tirvo.sav";
+  FSGF.FSGF = "tirvo.sgf";
 }
 
 void Shell::MENU() {
@@ -79,6 +80,8 @@ void Shell::smaller() { game.SETSIZE(game.BDSZ - 1); }
 void Shell::larger() { game.SETSIZE(game.BDSZ + 1); }
 void Shell::load() { FSAV.LOAD(game); }
 void Shell::save() { FSAV.SAVE(game); }
+void Shell::exportSgf() { FSGF.EXPORT(game); }
+void Shell::importSgf() { FSGF.IMPORT(game); }
 void Shell::check() { game.CHECKJ(); }
 void Shell::undo() { game.UNDO(); }
 void Shell::redo() { game.REDO(); }

@@ -85,7 +85,9 @@ TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
   g->CHECKJ();
   EXPECT_EQ(h->BDJ, g->BDJ);
   EXPECT_EQ(h->SC, g->SC);
+  // The check may use the board above the shown step as scratch, so both sides redo.
   h->REDO();
+  g->REDO();
   EXPECT_EQ(h->BD[8], g->BD[8]);
 }
 

@@ -1,7 +1,8 @@
 // Test support: one record file's bytes loaded into a game in the middle of play, through the
 // real path (Record::LOAD of a file on disk). Either the game becomes what READREC reads from
 // the bytes, replayed, or the load is refused with "GO - Load failed" and the game untouched.
-// Shared by fuzz/record_fuzz.cpp and the corpus replay in tirvo/record/tests/corpus_test.cpp.
+// Shared by fuzz/record_fuzz.cpp and the corpus replay in tirvo/record/tests/corpus_test.cpp;
+// its starting game and record comparison also serve the SGF check (fuzz/sgf_check.h).
 #pragma once
 
 #include <cstring>
@@ -27,6 +28,31 @@ inline bool sameGame(const rules::Game& a, const rules::Game& b) {
          a.BDQ == b.BDQ && a.LSTQ == b.LSTQ && a.K == b.K && a.BDJ == b.BDJ && a.SC == b.SC;
 }
 
+// The game a file is loaded into: 9 lines, a capture, a pass, two steps undone.
+inline void inPlay(rules::Game& game) {
+  game.SETSIZE(9);
+  for (auto [x, y] : {std::pair{2, 2},
+                      {1, 2},
+                      {5, 5},
+                      {3, 2},
+                      {6, 6},
+                      {2, 1},
+                      {7, 7},
+                      {2, 3},
+                      {10, 10},
+                      {4, 4},
+                      {8, 8}})
+    game.PUT(x, y);
+  game.UNDO();
+  game.UNDO();
+}
+
+// Whether two records hold the same size, counters and moves.
+inline bool sameRecord(const record::Saved& a, const record::Saved& b) {
+  return a.BDSZ == b.BDSZ && a.PSTEPEND == b.PSTEPEND && a.PSTEP == b.PSTEP && a.STEPX == b.STEPX &&
+         a.STEPY == b.STEPY;
+}
+
 class RecordCheck {
  public:
   RecordCheck() {
@@ -34,22 +60,7 @@ class RecordCheck {
     dir_ = std::filesystem::temp_directory_path() / ("tirvo-check-" + std::to_string(rd()));
     std::filesystem::create_directories(dir_);
     rec_ = std::make_unique<record::Record>((dir_ / "tirvo.sav").string());
-    // The game in the middle of play: 9 lines, a capture, a pass, two steps undone.
-    start_->SETSIZE(9);
-    for (auto [x, y] : {std::pair{2, 2},
-                        {1, 2},
-                        {5, 5},
-                        {3, 2},
-                        {6, 6},
-                        {2, 1},
-                        {7, 7},
-                        {2, 3},
-                        {10, 10},
-                        {4, 4},
-                        {8, 8}})
-      start_->PUT(x, y);
-    start_->UNDO();
-    start_->UNDO();
+    inPlay(*start_);
   }
   ~RecordCheck() {
     std::error_code ec;
@@ -93,9 +104,7 @@ class RecordCheck {
     // What a save writes of the loaded game reads back as the same record.
     std::istringstream again(record::WRITEREC(*game_));
     const std::optional<record::Saved> back = record::READREC(again);
-    if (!back || back->BDSZ != saved->BDSZ || back->PSTEPEND != saved->PSTEPEND ||
-        back->PSTEP != saved->PSTEP || back->STEPX != saved->STEPX || back->STEPY != saved->STEPY)
-      return "the loaded game does not save as its record";
+    if (!back || !sameRecord(*back, *saved)) return "the loaded game does not save as its record";
     return "";
   }
 

@@ -1,5 +1,5 @@
-// The fuzzer's corpus of record files, each loaded into a game in the middle of play by the
-// fuzzer's own check: loaded as read, or refused with the game untouched.
+// The fuzzers' corpora, each file loaded into a game in the middle of play by its fuzzer's own
+// check: loaded or imported as read, or refused with the game untouched.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,20 +7,32 @@
 #include <iterator>
 
 #include "fuzz/record_check.h"
+#include "fuzz/sgf_check.h"
 
 namespace tirvo::record {
 namespace {
 
-TEST(Corpus, EveryRecordLoadsAsReadOrIsRefused) {
-  check::RecordCheck check;
+// Runs every file of the directory through the check; how many there were.
+template <typename Check>
+int replay(const char* directory, Check& check) {
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(TIRVO_RECORD_CORPUS)) {
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     std::ifstream in(entry.path(), std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(check(bytes), "") << entry.path();
     files += 1;
   }
-  EXPECT_GE(files, 20);
+  return files;
+}
+
+TEST(Corpus, EveryRecordLoadsAsReadOrIsRefused) {
+  check::RecordCheck check;
+  EXPECT_GE(replay(TIRVO_RECORD_CORPUS, check), 20);
+}
+
+TEST(Corpus, EverySgfImportsAsReadOrIsRefused) {
+  check::SgfCheck check;
+  EXPECT_GE(replay(TIRVO_SGF_CORPUS, check), 5);
 }
 
 }  // namespace

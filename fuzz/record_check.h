@@ -28,6 +28,26 @@ inline bool sameGame(const rules::Game& a, const rules::Game& b) {
          a.BDQ == b.BDQ && a.LSTQ == b.LSTQ && a.K == b.K && a.BDJ == b.BDJ && a.SC == b.SC;
 }
 
+// A fresh directory in the system's temporary one for a check's file, removed with it.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("tirvo-check-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // The game a file is loaded into: 9 lines, a capture, a pass, two steps undone.
 inline void inPlay(rules::Game& game) {
   game.SETSIZE(9);
@@ -56,15 +76,8 @@ inline bool sameRecord(const record::Saved& a, const record::Saved& b) {
 class RecordCheck {
  public:
   RecordCheck() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("tirvo-check-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    rec_ = std::make_unique<record::Record>((dir_ / "tirvo.sav").string());
+    rec_ = std::make_unique<record::Record>(dir_.file("tirvo.sav"));
     inPlay(*start_);
-  }
-  ~RecordCheck() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   RecordCheck(const RecordCheck&) = delete;
   RecordCheck& operator=(const RecordCheck&) = delete;
@@ -128,7 +141,7 @@ class RecordCheck {
     return text;
   }
 
-  std::filesystem::path dir_;
+  ScratchDir dir_;
   std::unique_ptr<record::Record> rec_;
   Log log_, quiet_;
   std::unique_ptr<rules::Game> start_ = std::make_unique<rules::Game>(log_);

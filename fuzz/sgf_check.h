@@ -23,15 +23,8 @@ namespace tirvo::check {
 class SgfCheck {
  public:
   SgfCheck() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("tirvo-sgf-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    sgf_ = std::make_unique<record::Sgf>((dir_ / "tirvo.sgf").string());
+    sgf_ = std::make_unique<record::Sgf>(dir_.file("tirvo.sgf"));
     inPlay(*start_);
-  }
-  ~SgfCheck() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   SgfCheck(const SgfCheck&) = delete;
   SgfCheck& operator=(const SgfCheck&) = delete;
@@ -76,7 +69,7 @@ class SgfCheck {
     void refit() override {}
   };
 
-  std::filesystem::path dir_;
+  ScratchDir dir_;
   std::unique_ptr<record::Sgf> sgf_;
   Log log_, quiet_;
   std::unique_ptr<rules::Game> start_ = std::make_unique<rules::Game>(log_);

@@ -30,3 +30,15 @@ function(tirvo_add_benchmarks dir)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   endforeach()
 endfunction()
+
+# Sanitized builds: every test stops at its first finding and LeakSanitizer skips the
+# third-party leaks listed in cmake/lsan.supp. ctest sets this environment for itself, so the
+# tests and the programs they start (the e2e tests' tirvo) all have it.
+if(TIRVO_SANITIZE AND TIRVO_TESTS)
+  file(WRITE ${PROJECT_BINARY_DIR}/sanitizer_env.cmake
+       "set(ENV{ASAN_OPTIONS} \"halt_on_error=1:detect_leaks=1\")\n"
+       "set(ENV{UBSAN_OPTIONS} \"halt_on_error=1:print_stacktrace=1\")\n"
+       "set(ENV{LSAN_OPTIONS} \"suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp\")\n")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND
+               PROPERTY TEST_INCLUDE_FILES ${PROJECT_BINARY_DIR}/sanitizer_env.cmake)
+endif()

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test twice: in build/, then in build-asan/
+# under AddressSanitizer and UndefinedBehaviorSanitizer, where any finding (a leak too) fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVO_TESTS=ON
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# suite <build dir> <cmake options...>: configures, builds and runs the whole test suite.
+suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVO_TESTS=ON "$@"
+  cmake --build "$dir" -j"$(nproc)"
+  ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+}
+suite build -DTIRVO_SANITIZE=OFF
+suite build-asan -DTIRVO_SANITIZE=ON

@@ -43,8 +43,9 @@ std::string WRITEREC(const rules::Game& game);
 // (an occupied point, or a move after the replay has ended the game).
 bool REPLAY(rules::Game& game, const Saved& saved);
 
-// Writes text to a new file beside `file` and renames it into place; false on any failure, and
-// then `file` stays as it was and nothing is left beside it.
+// Writes text to a new file beside `file`, syncs it to disk, renames it into place and syncs the
+// directory. False on any failure: then `file` stays as it was and nothing is left beside it,
+// except when only the directory's sync fails, after the new file is already in place.
 bool writeBeside(const std::string& file, const std::string& text);
 
 // Loads records into a game only when they replay: each one on a scratch game first (made once).

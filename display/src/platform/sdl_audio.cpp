@@ -37,6 +37,18 @@ struct Service {
   SDL_AudioDeviceID device = 0;
   bool device_tried = false;
   bool subsystem_started = false;
+
+  // The mixing thread reads the sounds, so it is stopped before they go: here, and at the
+  // program's exit when nobody closed the device.
+  void close() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sounds.clear();
+    device = 0;
+    device_tried = false;
+    subsystem_started = false;
+  }
+  ~Service() { close(); }
 };
 Service service;
 
@@ -115,9 +127,9 @@ bool load_sound(const std::string& file, Sound& sound) {
   if (SDL_LoadWAV(file.c_str(), &wav, &data, &bytes) == nullptr) return false;
   SDL_AudioCVT cvt{};
   const int frame_bytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
-  const bool ok = frame_bytes > 0 && wav.freq > 0 &&
-                  SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, kFormat, kChannels,
-                                    kRate) >= 0;
+  const bool ok =
+      frame_bytes > 0 && wav.freq > 0 &&
+      SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, kFormat, kChannels, kRate) >= 0;
   if (ok) {
     const uint64_t source_frames = bytes / static_cast<uint32_t>(frame_bytes);
     sound.length_ms = static_cast<uint32_t>(
@@ -203,10 +215,6 @@ void send_audio_command(const char* command, char* reply, uint32_t size) {
   }
 }
 
-void close_audio() {
-  if (service.device != 0) SDL_CloseAudioDevice(service.device);
-  if (service.subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  service = Service{};
-}
+void close_audio() { service.close(); }
 
 }  // namespace display::platform

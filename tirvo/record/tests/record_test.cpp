@@ -2,6 +2,11 @@
 #include "tirvo/record/record.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <map>
 
 #include "title_log.h"
 
@@ -71,22 +76,76 @@ TEST_F(RecordFile, SavingTwiceKeepsTheSecond) {
   EXPECT_FALSE(std::filesystem::exists(rec.FSAV + ".new"));
 }
 
-TEST_F(RecordFile, FailedSaveKeepsThePreviousFile) {
+TEST_F(RecordFile, StaleNewFileDoesNotStopASave) {
+  // Left by a save that was cut off before its rename.
+  spit(rec.FSAV + ".new", "19\r\n");
   Logged g;
   rec.SAVE(*g);
-  g->PUT(3, 3);
-  // The new file cannot be made beside the old one.
-  std::filesystem::create_directories(rec.FSAV + ".new/inside");
-  g.log.take();
-  rec.SAVE(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Save failed"}));
+  EXPECT_EQ(g.log.take(), (Events{"GO - Save"}));
   EXPECT_EQ(slurp(rec.FSAV), "19\r\n0 0\r\n");
-  EXPECT_TRUE(std::filesystem::exists(rec.FSAV + ".new/inside"));
-  // Nor can a file in a directory that does not exist.
-  Record nowhere{dir.file("missing/tirvo.sav")};
-  nowhere.SAVE(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Save failed"}));
+  EXPECT_FALSE(std::filesystem::exists(rec.FSAV + ".new"));
 }
+
+// Every file and directory under `root`, with each file's content.
+std::map<std::string, std::string> tree(const std::filesystem::path& root) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+    found[entry.path().string()] = entry.is_directory() ? "<dir>" : slurp(entry.path().string());
+  return found;
+}
+
+// Files stop growing at `bytes`, as on a full disk, while this lives. Works for root too.
+struct DiskFull {
+  rlimit before{};
+  void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+  explicit DiskFull(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{std::min(bytes, before.rlim_max), before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~DiskFull() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+  }
+};
+
+// A save that cannot be made, in the test's directory.
+struct SaveFault {
+  const char* name;
+  const char* file;               // where the save goes
+  const char* blocker = nullptr;  // a directory made first
+  rlim_t room = RLIM_INFINITY;    // the most bytes a file may hold
+};
+
+class SaveFaults : public RecordFile, public testing::WithParamInterface<SaveFault> {};
+
+// A save that fails says so and changes nothing on disk: the last good record stays, and nothing
+// is left beside it.
+TEST_P(SaveFaults, ChangeNothingOnDisk) {
+  const SaveFault& fault = GetParam();
+  Logged g;
+  rec.SAVE(*g);  // the last good record
+  for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
+  if (fault.blocker) std::filesystem::create_directories(dir.file(fault.blocker));
+  rec.FSAV = dir.file(fault.file);
+  const auto before = tree(dir.path);
+  g.log.take();
+  {
+    const DiskFull full(fault.room);
+    rec.SAVE(*g);
+  }
+  EXPECT_EQ(g.log.take(), (Events{"GO - Save failed"}));
+  EXPECT_EQ(tree(dir.path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, SaveFaults,
+    testing::Values(SaveFault{"NewFileBlocked", "tirvo.sav", "tirvo.sav.new/inside"},
+                    SaveFault{"RecordIsADirectory", "taken.sav", "taken.sav/inside"},
+                    SaveFault{"NoDirectory", "missing/tirvo.sav"},
+                    SaveFault{"DiskFullAtOnce", "tirvo.sav", nullptr, 0},
+                    SaveFault{"DiskFullHalfWay", "tirvo.sav", nullptr, 12}),  // a short write
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Spellings that read like the file SAVE writes for: 9 lines, 3 moves, shown at step 2,
 // black (3, 3), white passes, black (4, 5).

@@ -7,6 +7,7 @@
 #include "display/colors.h"
 #include "display/state.h"
 #include "display/surface.h"
+#include "games.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/view.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 using tirvo::rules::Game;
 using tirvo::view::View;
-
-struct NoSignals : tirvo::rules::Signals {
-  void PLAYWAV() override {}
-  void statusTitle(tirvo::rules::Middle, int32_t) override {}
-  void fixedTitle(tirvo::rules::Title) override {}
-  void refit() override {}
-};
 
 // A position of `stones` stones in alternating colours, reached in `steps` steps whose move
 // numbers cycle over the board; the region data describe it.
@@ -41,7 +35,7 @@ void fillGame(Game& game, int32_t bdsz, int32_t stones, int32_t steps) {
 }
 
 void frames(benchmark::State& state, int32_t side, int32_t bdsz, int32_t stones, int32_t steps) {
-  NoSignals signals;
+  bench::NoSignals signals;
   auto game = std::make_unique<Game>(signals);
   fillGame(*game, bdsz, stones, steps);
   View view(*game);

@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 
+#include "tirvo/rules/position_index.h"
+
 namespace tirvo::rules {
 
 inline constexpr int32_t MAXBDSZ = 26;    // largest board; every board array is 26 x 26
@@ -85,6 +87,14 @@ struct Game {
 
   std::array<int32_t, 4> SC{};  // area count by owner value: 1 black, 2 white, 3 both
 
+  // How the repetition check is computed; both give the same results and leave the same state,
+  // except the scratch board. Literal: the whole-board trials and comparisons as described.
+  // Hashed: trials settled around their point, earlier positions found by hash (index below),
+  // every hash match confirmed by comparing the boards.
+  enum class Checker { Hashed, Literal };
+  Checker checker = Checker::Hashed;
+  PositionIndex<MAXSTEP + 2> index;  // hashes of BD[0..STEP] (steps above may be stale)
+
   // History (src/history.cpp).
   void SAVESTEP(int32_t X, int32_t Y);  // record (X, Y) as the move of STEP; STEPEND := STEP
   void copyToNext();                    // copy points 1..BDSZ of BD[STEP] into BD[STEP + 1]
@@ -93,13 +103,17 @@ struct Game {
   // Regions, liberties and capture on BD[STEP] (src/regions.cpp).
   void TAKEQ();                                            // region pass: BDQ, LSTQ and K
   void FILLQ(int32_t K, int32_t I, int32_t J, int32_t D);  // flood region K from (I, J), value D
-  void TAKEC(int32_t Q);  // remove Q's stones in groups without liberty (last TAKEQ's data)
+  bool TAKEC(int32_t Q);  // remove Q's stones in groups without liberty; true if any went
   void CHECKQ();          // settle BD[STEP]: opponent's dead groups, then the mover's; TAKEQ
 
   // Repetition check (src/repetition.cpp; the comparison in src/repetition_literal.cpp).
-  void CHECKJ(int32_t M, int32_t N);  // BDJ[M][N] for the current position; a no-op off the board
-  void CHECKJ();                      // every BDJ, BDJPASS, then the region data and SC of BD[STEP]
+  void CHECKJ(int32_t M, int32_t N);    // BDJ[M][N] for the current position; a no-op off the board
+  void tryStone(int32_t M, int32_t N);  // BD[STEP + 1]: a stone on (M, N), settled; its regions
+  void CHECKJ();                // every BDJ, BDJPASS, then the region data and SC of BD[STEP]
   bool repeatsLiteral() const;  // BD[STEP + 1] equals BD[k] for a k <= STEP with STEP + 1 - k even
+  bool repeatsHashed();         // the same, from the index (src/repetition_hashed.cpp)
+  void checkAllHashed();        // CHECKJ's results by local trials and the index
+  void indexSteps();            // index the boards up to BD[STEP] not yet indexed
 
   // Area count (src/area.cpp).
   void CALCQ();  // SC from BD[STEP], BDQ and LSTQ (which must describe BD[STEP])

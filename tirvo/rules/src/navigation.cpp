@@ -20,7 +20,8 @@ void Game::REDO() {
   PUT(STEPX[STEP + 1], STEPY[STEP + 1]);
   CHECKJB = true;
   REPLAYB = false;
-  CHECKQ();
+  // PUT leaves the region data of BD[STEP] on every path; the literal engine renews them anyway.
+  if (checker == Checker::Literal) CHECKQ();
   CALCQ();
   out->statusTitle(Middle::Redo, STEP);
 }
@@ -29,6 +30,7 @@ void Game::RESTART() {
   STEP = 0;
   STEPEND = 0;
   GAMEOVER = false;
+  index.forgetFrom(1);  // BD[0] stays the empty board
   CHECKQ();
   CHECKJ();
   out->PLAYWAV();

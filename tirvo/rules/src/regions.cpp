@@ -33,18 +33,31 @@ void Game::FILLQ(int32_t K, int32_t I, int32_t J, int32_t D) {
   if (D == 0) LSTQ[K] = LSTQ[K] | v;
 }
 
-void Game::TAKEC(int32_t Q) {
+bool Game::TAKEC(int32_t Q) {
   Board& bd = BD[STEP];
+  bool taken = false;
   for (int32_t L = 1; L <= K; ++L) {
     if (LSTQ[L] != 0) continue;
     for (int32_t x = 1; x <= BDSZ; ++x)
       for (int32_t y = 1; y <= BDSZ; ++y)
-        if (BDQ[x][y] == L && bd[x][y] == Q) bd[x][y] = 0;
+        if (BDQ[x][y] == L && bd[x][y] == Q) {
+          bd[x][y] = 0;
+          taken = true;
+        }
   }
+  return taken;
 }
 
 void Game::CHECKQ() {
   const int32_t s = STEP;
+  if (checker == Checker::Hashed) {
+    // A pass over an unchanged board gives the data it already has: renew them only after a
+    // removal.
+    TAKEQ();
+    if (TAKEC((s % 2) + 1)) TAKEQ();
+    if (TAKEC(((s + 1) % 2) + 1)) TAKEQ();
+    return;
+  }
   TAKEQ();
   TAKEC((s % 2) + 1);  // the side now to move loses its dead groups first
   TAKEQ();

@@ -1,6 +1,7 @@
 // Test support: a game with a recorder of what it raises, and short ways to play moves.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,9 +20,14 @@ struct Recorder : Signals {
     events.push_back(std::string("status ") + name + " " + std::to_string(stp));
   }
   void fixedTitle(Title title) override {
-    static const char* const names[] = {"MadeBy",     "New",       "Size",    "Load",
-                                        "Save",       "Help",      "AudioOn", "AudioOff",
-                                        "LoadFailed", "SaveFailed"};
+    static const char* const names[] = {"MadeBy",     "New",
+                                        "Size",       "Load",
+                                        "Save",       "Help",
+                                        "AudioOn",    "AudioOff",
+                                        "LoadFailed", "SaveFailed",
+                                        "SgfExport",  "SgfExportFailed",
+                                        "SgfImport",  "SgfImportFailed"};
+    static_assert(std::size(names) == static_cast<size_t>(Title::SgfImportFailed) + 1);
     events.push_back(std::string("title ") + names[static_cast<int>(title)]);
   }
   void refit() override { events.push_back("refit"); }

@@ -1,0 +1,90 @@
+// The repetition check and the record's load, each by the hashed engine and by the literal one
+// beside it, on positions of random play: a stone placed with the full check on 19 lines at
+// step 200 and on 26 lines at step 998, and the load of a 1000-step record on 19 lines.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "games.h"
+#include "tirvo/record/record.h"
+
+namespace {
+
+using tirvo::rules::Game;
+using Clock = std::chrono::steady_clock;
+
+// One stone by the side to move on an open point of the prepared position, with the full check
+// that follows it; only PUT is timed, and an undo goes back to the position for the next one.
+void PutWithCheck(benchmark::State& state, int32_t bdsz, int32_t steps, Game::Checker checker) {
+  bench::NoSignals quiet;
+  const auto game = bench::randomGame(quiet, bdsz, steps, 7);
+  game->checker = checker;
+  const std::vector<bench::Point> open = bench::openPoints(*game);
+  if (game->STEP != steps || open.empty()) return state.SkipWithError("no position to play on");
+  size_t next = 0;
+  for (auto _ : state) {
+    const bench::Point p = open[next++ % open.size()];
+    const auto start = Clock::now();
+    game->PUT(p.x, p.y);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (game->STEP != steps + 1) return state.SkipWithError("the stone was refused");
+    game->UNDO();
+  }
+}
+
+constexpr auto HASHED = Game::Checker::Hashed;
+constexpr auto LITERAL = Game::Checker::Literal;
+BENCHMARK_CAPTURE(PutWithCheck, Hashed19At200, 19, 200, HASHED)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PutWithCheck, Literal19At200, 19, 200, LITERAL)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PutWithCheck, Hashed26At998, 26, 998, HASHED)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PutWithCheck, Literal26At998, 26, 998, LITERAL)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
+
+// The record of a random game of 1000 steps on 19 lines, saved at its last step.
+std::string longRecord() {
+  bench::NoSignals quiet;
+  const auto game = bench::randomGame(quiet, 19, tirvo::rules::MAXSTEP, 11);
+  return tirvo::record::WRITEREC(*game);
+}
+
+// LOAD as the F3 key runs it: the file read, the record replayed on the loader's scratch game
+// and then on the game itself.
+void LoadRecord(benchmark::State& state) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tirvo_bench.sav";
+  if (!tirvo::record::writeBeside(file.string(), longRecord()))
+    return state.SkipWithError("cannot write the record file");
+  bench::NoSignals quiet;
+  auto game = std::make_unique<Game>(quiet);
+  tirvo::record::Record record(file.string());
+  for (auto _ : state) record.LOAD(*game);
+  if (game->STEP != tirvo::rules::MAXSTEP) state.SkipWithError("the record did not load");
+  std::filesystem::remove(file);
+}
+BENCHMARK(LoadRecord)->Unit(benchmark::kMillisecond);
+
+// The replay of the same record alone, by each engine.
+void ReplayRecord(benchmark::State& state, Game::Checker checker) {
+  std::istringstream text(longRecord());
+  const auto saved = tirvo::record::READREC(text);
+  bench::NoSignals quiet;
+  auto game = std::make_unique<Game>(quiet);
+  game->checker = checker;
+  for (auto _ : state)
+    if (!saved || !tirvo::record::REPLAY(*game, *saved))
+      return state.SkipWithError("the record did not replay");
+}
+BENCHMARK_CAPTURE(ReplayRecord, Hashed, HASHED)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplayRecord, Literal, LITERAL)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The hashed repetition check against the literal one: random games on every board size,
+// played by both engines side by side, agree in every mark, flag, count, region and board after
+// every command, including loads and games that fill the history.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recorder.h"
+#include "tirvo/record/record.h"
+
+namespace tirvo::rules {
+namespace {
+
+struct Pair {
+  Table fast, slow;
+  std::mt19937 rng;
+  int32_t wx = 1, wy = 1, ww = 1;  // the window of dense play
+  explicit Pair(int32_t size, uint32_t seed) : fast(size), slow(size), rng(seed) {
+    slow->checker = Game::Checker::Literal;
+    slow->RESTART();
+    fast->RESTART();
+    pickWindow();
+    compare("start");
+  }
+
+  int32_t pick(int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
+  }
+  void pickWindow() {
+    ww = std::min(fast->BDSZ, pick(2, 5));
+    wx = pick(1, fast->BDSZ - ww + 1);
+    wy = pick(1, fast->BDSZ - ww + 1);
+  }
+
+  template <typename Op>
+  void both(const char* what, Op op) {
+    op(*fast);
+    op(*slow);
+    compare(what);
+  }
+
+  void compare(const char* what) {
+    const Game &a = *fast, &b = *slow;
+    SCOPED_TRACE(testing::Message() << what << " on " << a.BDSZ << " lines at step " << b.STEP);
+    ASSERT_EQ(a.BDSZ, b.BDSZ);
+    ASSERT_EQ(a.STEP, b.STEP);
+    ASSERT_EQ(a.STEPEND, b.STEPEND);
+    ASSERT_EQ(a.STEPX, b.STEPX);
+    ASSERT_EQ(a.STEPY, b.STEPY);
+    ASSERT_EQ(a.GAMEOVER, b.GAMEOVER);
+    ASSERT_EQ(a.CHECKJB, b.CHECKJB);
+    ASSERT_EQ(a.REPLAYB, b.REPLAYB);
+    ASSERT_EQ(a.BDJPASS, b.BDJPASS);
+    for (int32_t x = 1; x <= a.BDSZ; ++x)
+      for (int32_t y = 1; y <= a.BDSZ; ++y)
+        ASSERT_EQ(a.BD[a.STEP][x][y], b.BD[b.STEP][x][y]) << x << ", " << y;
+    ASSERT_EQ(a.BDJ, b.BDJ);
+    ASSERT_EQ(a.BDQ, b.BDQ);
+    ASSERT_EQ(a.LSTQ, b.LSTQ);
+    ASSERT_EQ(a.K, b.K);
+    ASSERT_EQ(a.SC, b.SC);
+    ASSERT_EQ(fast.rec.take(), slow.rec.take());
+  }
+
+  // One random command; `moves` weighs stones against the rest.
+  void step(int32_t moves) {
+    const int32_t n = fast->BDSZ;
+    const int32_t r = pick(0, moves + 20);
+    if (r < moves) {
+      const bool dense = pick(0, 3) > 0;
+      const int32_t x = dense ? wx + pick(0, ww - 1) : pick(1, n);
+      const int32_t y = dense ? wy + pick(0, ww - 1) : pick(1, n);
+      return both("PUT", [&](Game& g) { g.PUT(x, y); });
+    }
+    switch (r - moves) {
+      case 0:
+      case 1:
+      case 2:
+        return both("PASS", [](Game& g) { g.PASS(); });
+      case 3: {
+        const int32_t y = pick(1, n + 1);
+        return both("click beyond", [&](Game& g) { g.PUT(n + 1, y); });
+      }
+      case 4:
+      case 5:
+      case 6:
+      case 7:
+        return both("UNDO", [](Game& g) { g.UNDO(); });
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+        return both("REDO", [](Game& g) { g.REDO(); });
+      case 12: {
+        const int32_t x = pick(1, n), y = pick(1, n);
+        return both("CHECKJ(M, N)", [&](Game& g) { g.CHECKJ(x, y); });
+      }
+      case 13:
+        return both("CHECKJ", [](Game& g) { g.CHECKJ(); });
+      case 14:
+        return reload();
+      case 15:
+        pickWindow();
+        return;
+      default: {
+        if (fast->GAMEOVER) return both("UNDO", [](Game& g) { g.UNDO(); });
+        const int32_t x = wx + pick(0, ww - 1), y = wy + pick(0, ww - 1);
+        return both("PUT", [&](Game& g) { g.PUT(x, y); });
+      }
+    }
+  }
+
+  // A stone on a random empty point without a mark, a pass where there is none, an undo
+  // after the end of the game: a game that keeps growing.
+  void legal() {
+    if (fast->GAMEOVER) return both("UNDO", [](Game& g) { g.UNDO(); });
+    const int32_t n = fast->BDSZ;
+    std::vector<Pt> open;
+    for (int32_t x = 1; x <= n; ++x)
+      for (int32_t y = 1; y <= n; ++y)
+        if (fast->BD[fast->STEP][x][y] == 0 && !fast->BDJ[x][y]) open.push_back({x, y});
+    if (open.empty() || pick(0, 49) == 0) return both("PASS", [](Game& g) { g.PASS(); });
+    const Pt p = open[pick(0, static_cast<int32_t>(open.size()) - 1)];
+    both("PUT", [&](Game& g) { g.PUT(p.x, p.y); });
+  }
+
+  // Saves the game as text and loads it back into both engines. A replay may stop short: a
+  // pass made after an undo ended a game replays as the end of the game.
+  void reload() { load(record::WRITEREC(*fast)); }
+
+  // Loads a record file's text into both engines.
+  void load(const std::string& file) {
+    std::istringstream text(file);
+    const auto saved = record::READREC(text);
+    ASSERT_TRUE(saved.has_value());
+    const bool made = record::REPLAY(*fast, *saved);
+    EXPECT_EQ(record::REPLAY(*slow, *saved), made);
+    compare("REPLAY");
+  }
+};
+
+TEST(Differential, RandomGamesOnEverySize) {
+  for (int32_t size = 2; size <= MAXBDSZ; ++size) {
+    // The literal engine's cost grows with the board's area squared and the game's length.
+    const int32_t games = size <= 6 ? 6 : size <= 9 ? 4 : size <= 13 ? 2 : 1;
+    const int32_t commands = size <= 9 ? 300 : size <= 13 ? 100 : size <= 19 ? 60 : 24;
+    for (int32_t game = 0; game < games; ++game) {
+      Pair p(size, static_cast<uint32_t>(size * 100 + game));
+      for (int32_t c = 0; c < commands && !testing::Test::HasFatalFailure(); ++c) p.step(12);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+// New sizes come from SETSIZE and from loading the record of the round before.
+TEST(Differential, ChangingSizesAndNewGames) {
+  Pair p(9, 7);
+  std::string before;
+  for (int32_t round = 0; round < 30 && !testing::Test::HasFatalFailure(); ++round) {
+    if (!before.empty() && p.pick(0, 2) == 0) {
+      p.load(before);
+    } else {
+      const int32_t size = p.pick(2, 11);
+      p.both("SETSIZE", [&](Game& g) { g.SETSIZE(size); });
+    }
+    p.pickWindow();
+    for (int32_t c = 0; c < 40 && !testing::Test::HasFatalFailure(); ++c) p.step(12);
+    before = record::WRITEREC(*p.fast);
+    p.both("RESTART", [](Game& g) { g.RESTART(); });
+  }
+}
+
+// Long games on small boards reach the history's limit, where moves are refused.
+TEST(Differential, GamesThatFillTheHistory) {
+  int32_t full = 0;
+  for (int32_t size = 4; size <= 5; ++size)
+    for (uint32_t seed = 1; seed <= 2; ++seed) {
+      Pair p(size, seed);
+      p.ww = size;
+      p.wx = p.wy = 1;
+      for (int32_t c = 0; c < 5000 && p.fast->STEP < MAXSTEP; ++c) {
+        if (c % 50 == 0)
+          p.step(12);
+        else
+          p.legal();
+        if (testing::Test::HasFatalFailure()) return;
+      }
+      full += p.fast->STEP == MAXSTEP;
+      for (int32_t c = 0; c < 60; ++c) {
+        p.step(12);
+        if (testing::Test::HasFatalFailure()) return;
+      }
+    }
+  EXPECT_GT(full, 0);
+}
+
+}  // namespace
+}  // namespace tirvo::rules

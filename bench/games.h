@@ -1,5 +1,4 @@
-// Games for the benchmarks: a listener that ignores the engine's signals, and positions that
-// random play reaches.
+// Games for the benchmarks: positions that random play reaches.
 #pragma once
 
 #include <memory>
@@ -10,12 +9,7 @@
 
 namespace bench {
 
-struct NoSignals : tirvo::rules::Signals {
-  void PLAYWAV() override {}
-  void statusTitle(tirvo::rules::Middle, int32_t) override {}
-  void fixedTitle(tirvo::rules::Title) override {}
-  void refit() override {}
-};
+using tirvo::rules::NoSignals;
 
 struct Point {
   int32_t x, y;

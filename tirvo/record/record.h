@@ -61,13 +61,7 @@ class Loader {
                 rules::Title failed);
 
  private:
-  struct Quiet : rules::Signals {
-    void PLAYWAV() override {}
-    void statusTitle(rules::Middle, int32_t) override {}
-    void fixedTitle(rules::Title) override {}
-    void refit() override {}
-  };
-  Quiet quiet_;
+  rules::NoSignals quiet_;
   std::unique_ptr<rules::Game> trial_;  // where a record is replayed first
 };
 

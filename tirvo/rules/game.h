@@ -59,6 +59,14 @@ struct Signals {
   virtual void refit() = 0;  // W := 0; H := 0: the next frame fits the board to the window
 };
 
+// Signals that go nowhere: for games played out of sight (a trial replay, a benchmark).
+struct NoSignals : Signals {
+  void PLAYWAV() override {}
+  void statusTitle(Middle, int32_t) override {}
+  void fixedTitle(Title) override {}
+  void refit() override {}
+};
+
 struct Game {
   explicit Game(Signals& signals) : out(&signals) {}
 
@@ -90,7 +98,8 @@ struct Game {
   // How the repetition check is computed; both give the same results and leave the same state,
   // except the scratch board. Literal: the whole-board trials and comparisons as described.
   // Hashed: trials settled around their point, earlier positions found by hash (index below),
-  // every hash match confirmed by comparing the boards.
+  // every hash match confirmed by comparing the boards; CHECKQ's later region passes made only
+  // after a removal.
   enum class Checker { Hashed, Literal };
   Checker checker = Checker::Hashed;
   PositionIndex<MAXSTEP + 2> index;  // hashes of BD[0..STEP] (steps above may be stale)

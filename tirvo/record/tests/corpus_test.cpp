@@ -6,8 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "fuzz/record_check.h"
-#include "fuzz/sgf_check.h"
+#include "fuzz/file_check.h"
 
 namespace tirvo::record {
 namespace {
@@ -26,12 +25,12 @@ int replay(const char* directory, Check& check) {
 }
 
 TEST(Corpus, EveryRecordLoadsAsReadOrIsRefused) {
-  check::RecordCheck check;
+  check::FileCheck check(check::RECORD);
   EXPECT_GE(replay(TIRVO_RECORD_CORPUS, check), 20);
 }
 
 TEST(Corpus, EverySgfImportsAsReadOrIsRefused) {
-  check::SgfCheck check;
+  check::FileCheck check(check::SGF);
   EXPECT_GE(replay(TIRVO_SGF_CORPUS, check), 5);
 }
 

@@ -16,14 +16,7 @@ void Game::PUT(int32_t X, int32_t Y) {
   if (BDJ[X][Y] && CHECKJB) return refuse();
   if (BD[s][X][Y] != 0) return refuse();
   BDJPASS = false;
-  if (checker == Checker::Hashed) {
-    STEP = s + 1;  // the trial of this empty point has made and settled the very position
-  } else {
-    copyToNext();
-    BD[s + 1][X][Y] = (s % 2) + 1;
-    STEP = s + 1;
-    CHECKQ();
-  }
+  STEP = s + 1;            // the trial of this empty point has made and settled the very position
   index.forgetFrom(STEP);  // BD[STEP] is new
   if (CHECKJB) CHECKJ();
   if (REPLAYB) return;  // a redo records nothing, plays nothing and sets its own title

@@ -20,8 +20,7 @@ void Game::REDO() {
   PUT(STEPX[STEP + 1], STEPY[STEP + 1]);
   CHECKJB = true;
   REPLAYB = false;
-  // PUT leaves the region data of BD[STEP] on every path; the literal engine renews them anyway.
-  if (checker == Checker::Literal) CHECKQ();
+  // No CHECKQ here: PUT leaves BD[STEP] settled and the region data describing it on every path.
   CALCQ();
   out->statusTitle(Middle::Redo, STEP);
 }

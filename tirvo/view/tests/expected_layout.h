@@ -10,12 +10,7 @@
 
 namespace tirvo::view {
 
-struct NoSignals : rules::Signals {
-  void PLAYWAV() override {}
-  void statusTitle(rules::Middle, int32_t) override {}
-  void fixedTitle(rules::Title) override {}
-  void refit() override {}
-};
+using rules::NoSignals;
 
 using Points = std::set<std::pair<int32_t, int32_t>>;
 

@@ -1,0 +1,183 @@
+// Test support: one file's bytes brought into a game in the middle of play through the real
+// path (Record::LOAD of "tirvo.sav", Sgf::IMPORT of "tirvo.sgf", from a file on disk). Either
+// the game becomes what the file's reader reads from the bytes, replayed, and writes back as
+// that record, or the file is refused with its failure title and the game untouched.
+// Shared by the fuzzers in fuzz/ and the corpus replay in tirvo/record/tests/corpus_test.cpp.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/invariants.h"
+#include "tirvo/record/record.h"
+#include "tirvo/record/sgf.h"
+
+namespace tirvo::check {
+
+// Every field of two games, the scratch board beyond the history included.
+inline bool sameGame(const rules::Game& a, const rules::Game& b) {
+  return a.BDSZ == b.BDSZ && a.BD == b.BD && a.STEP == b.STEP && a.STEPEND == b.STEPEND &&
+         a.STEPX == b.STEPX && a.STEPY == b.STEPY && a.CHECKJB == b.CHECKJB &&
+         a.GAMEOVER == b.GAMEOVER && a.REPLAYB == b.REPLAYB && a.BDJPASS == b.BDJPASS &&
+         a.BDQ == b.BDQ && a.LSTQ == b.LSTQ && a.K == b.K && a.BDJ == b.BDJ && a.SC == b.SC;
+}
+
+// Whether two records hold the same size, counters and moves.
+inline bool sameRecord(const record::Saved& a, const record::Saved& b) {
+  return a.BDSZ == b.BDSZ && a.PSTEPEND == b.PSTEPEND && a.PSTEP == b.PSTEP && a.STEPX == b.STEPX &&
+         a.STEPY == b.STEPY;
+}
+
+// The game a file is loaded into: 9 lines, a capture, a pass, two steps undone.
+inline void inPlay(rules::Game& game) {
+  game.SETSIZE(9);
+  for (auto [x, y] : {std::pair{2, 2},
+                      {1, 2},
+                      {5, 5},
+                      {3, 2},
+                      {6, 6},
+                      {2, 1},
+                      {7, 7},
+                      {2, 3},
+                      {10, 10},
+                      {4, 4},
+                      {8, 8}})
+    game.PUT(x, y);
+  game.UNDO();
+  game.UNDO();
+}
+
+// A fresh directory in the system's temporary one for a check's file, removed with it.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("tirvo-check-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One kind of file the game reads: its door (Record or Sgf), the door's read and write of the
+// text, and the titles that end a load.
+template <class Door>
+struct FileKind {
+  const char* name;
+  void (Door::*load)(rules::Game&);
+  std::optional<record::Saved> (*read)(std::istream&);
+  std::string (*write)(const rules::Game&);
+  rules::Title done, failed;
+};
+inline const FileKind<record::Record> RECORD{
+    "tirvo.sav",      &record::Record::LOAD, record::READREC,
+    record::WRITEREC, rules::Title::Load,    rules::Title::LoadFailed,
+};
+inline const FileKind<record::Sgf> SGF{
+    "tirvo.sgf",      &record::Sgf::IMPORT,    record::READSGF,
+    record::WRITESGF, rules::Title::SgfImport, rules::Title::SgfImportFailed,
+};
+
+template <class Door>
+class FileCheck {
+ public:
+  explicit FileCheck(const FileKind<Door>& kind) : kind_(kind), door_(dir_.file(kind.name)) {
+    inPlay(*start_);
+  }
+
+  // "" when the bytes load as the reader reads them or are refused cleanly; else what went wrong.
+  std::string operator()(std::string_view bytes) {
+    const std::string file = dir_.file(kind_.name);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    *game_ = *start_;
+    log_.events.clear();
+    (door_.*kind_.load)(*game_);
+
+    std::istringstream in{std::string(bytes)};
+    const std::optional<record::Saved> saved = kind_.read(in);
+    bool replays = false;
+    if (saved) {
+      *expect_ = *start_;
+      expect_->out = &quiet_;  // the copy took the logged game's signals
+      replays = record::REPLAY(*expect_, *saved);
+    }
+    if (!replays) {
+      if (log_.events != std::vector<std::string>{title(kind_.failed)}) return "refused: " + said();
+      if (!sameGame(*game_, *start_)) return "a refused file changed the game";
+      return "";
+    }
+    const std::vector<std::string>& e = log_.events;
+    if (e.size() < 4 || e[0] != "sound" || e[1] != title(rules::Title::New) ||
+        e[e.size() - 2] != title(kind_.done) || e.back() != "refit")
+      return "loaded: " + said();
+    if (!sameGame(*game_, *expect_)) return "the load differs from a replay of the record";
+    if (game_->BDSZ != saved->BDSZ || game_->STEPEND != saved->PSTEPEND ||
+        game_->STEP != saved->PSTEP)
+      return "size or counters differ from the record";
+    for (int32_t K = 1; K <= saved->PSTEPEND; ++K)
+      if (game_->STEPX[K] != saved->STEPX[K] || game_->STEPY[K] != saved->STEPY[K])
+        return "move " + std::to_string(K) + " differs from the record";
+    if (std::string fault = gameFault(*game_); !fault.empty()) return fault;
+    // What the game writes of the loaded game reads back as the same record.
+    std::istringstream again(kind_.write(*game_));
+    const std::optional<record::Saved> back = kind_.read(again);
+    if (!back || !sameRecord(*back, *saved)) return "the loaded game does not write as its record";
+    return "";
+  }
+
+ private:
+  static std::string title(rules::Title t) { return "title " + std::to_string(int(t)); }
+  struct Log : rules::Signals {
+    std::vector<std::string> events;
+    void PLAYWAV() override { events.push_back("sound"); }
+    void statusTitle(rules::Middle, int32_t) override { events.push_back("status"); }
+    void fixedTitle(rules::Title t) override { events.push_back(title(t)); }
+    void refit() override { events.push_back("refit"); }
+  };
+  std::string said() const {
+    std::string text;
+    for (const std::string& e : log_.events) text += e + "; ";
+    return text;
+  }
+
+  const FileKind<Door>& kind_;
+  ScratchDir dir_;
+  Door door_;
+  Log log_;
+  rules::NoSignals quiet_;
+  std::unique_ptr<rules::Game> start_ = std::make_unique<rules::Game>(log_);
+  std::unique_ptr<rules::Game> game_ = std::make_unique<rules::Game>(log_);
+  std::unique_ptr<rules::Game> expect_ = std::make_unique<rules::Game>(quiet_);
+};
+
+// The fuzzers' entry: a fault stops the run, so libFuzzer keeps the input.
+template <class Door>
+int fuzzOne(FileCheck<Door>& check, const uint8_t* data, size_t size) {
+  const std::string fault = check({reinterpret_cast<const char*>(data), size});
+  if (!fault.empty()) {
+    std::fprintf(stderr, "file check: %s\n", fault.c_str());
+    std::abort();
+  }
+  return 0;
+}
+
+}  // namespace tirvo::check

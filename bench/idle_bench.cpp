@@ -1,7 +1,9 @@
-// The program's own main loop with its 600 x 600 window open and no input: the share of one
-// core it takes while it only paces frames and waits for events. The window is SDL's offscreen
-// one unless SDL_VIDEODRIVER names another; SIGTERM closes it, as the desktop would, and the
-// loop ends.
+// The program's own main loop with its window open and no input: the share of one core the
+// whole process takes while it waits, at three client sizes and with a 1000-step game whose
+// numbers are all drawn. The window is SDL's offscreen one unless SDL_VIDEODRIVER names another
+// (run it with SDL_VIDEODRIVER=x11 in a virtual X server for the figure of a desktop: the
+// offscreen driver has no wait of its own, so SDL polls it every millisecond). SIGTERM closes
+// the window, as the desktop would, and the loop ends.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <memory>
 #include <thread>
 
+#include "display/display.h"
+#include "games.h"
 #include "tirvo/shell/shell.h"
 
 namespace {
@@ -29,12 +33,16 @@ double wallSeconds() {
 
 // CPU time of the whole process over wall time, measured in the loop's steady state: after a
 // second for the window and the first frames, for `seconds` more.
-void IdleLoop(benchmark::State& state, double seconds) {
+void IdleLoop(benchmark::State& state, int32_t width, int32_t height, int32_t steps,
+              double seconds) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   for (auto _ : state) {
     auto shell = std::make_unique<tirvo::shell::Shell>();
     shell->INIT();
+    display::CREATEWIN(static_cast<uint32_t>(width), static_cast<uint32_t>(height), display::BLACK,
+                       display::WHITE);
+    bench::playRandom(shell->game, 19, steps, 14);
     double share = 0;
     std::thread watch([&] {
       std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -49,11 +57,20 @@ void IdleLoop(benchmark::State& state, double seconds) {
       }
       kill(getpid(), SIGTERM);
     });
-    shell->MENU();  // the window, then PLAY until the window is gone
+    shell->STARTTIME = display::GETTIME();
+    shell->LOOP();  // until the window is gone
     watch.join();
     state.counters["cpu_share"] = share;
   }
 }
-BENCHMARK_CAPTURE(IdleLoop, Window600, 3.0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void once(benchmark::internal::Benchmark* b) {
+  b->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+}
+
+BENCHMARK_CAPTURE(IdleLoop, Window600, 600, 600, 300, 3.0)->Apply(once);
+BENCHMARK_CAPTURE(IdleLoop, Window1250x1000, 1250, 1000, 300, 3.0)->Apply(once);
+BENCHMARK_CAPTURE(IdleLoop, Window2500, 2500, 2500, 300, 3.0)->Apply(once);
+BENCHMARK_CAPTURE(IdleLoop, Steps1000In600, 600, 600, 1000, 3.0)->Apply(once);
 
 }  // namespace

@@ -72,6 +72,10 @@ struct Game {
 
   Signals* out;  // never owning
 
+  // Bumped by every public operation that can change what a frame shows (also when it refuses),
+  // so a view tells an unchanged game from a changed one without comparing boards.
+  uint32_t changes = 0;
+
   // Board and history.
   int32_t BDSZ = 19;  // board size in lines, 2 to 26 (as INIT leaves it)
   // BD[s]: the position after s steps. One board beyond MAXSTEP is scratch, so that the

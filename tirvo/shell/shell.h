@@ -24,11 +24,14 @@ struct Shell final : rules::Signals {
   record::Sgf FSGF;         // the record in SGF, "tirvo.sgf": F7 writes it, F8 reads it
   bool SHOWQ = false;       // the space bar is held: region dots shown
 
-  void INIT();   // the defaults, in order; opens the move sound before any window exists
-  void MENU();   // opens the 600 x 600 window, "GO - Made by mevdor", then PLAY
-  void PLAY();   // new game, then frames, one message and a 1 ms sleep per turn until no window
-  void HELP();   // "GO - Help" and the modal help box naming the two help files
-  void INPUT();  // applies the input table to the current event _MS
+  void INIT();  // the defaults, in order; opens the move sound before any window exists
+  void MENU();  // opens the 600 x 600 window, "GO - Made by mevdor", then PLAY
+  void PLAY();  // STARTTIME, a new game, then LOOP
+  // Per turn: a frame when one falls due and the picture changed, one message, and a wait for
+  // the next message or frame; until no window.
+  void LOOP();
+  void HELP();         // "GO - Help" and the modal help box naming the two help files
+  void INPUT();        // applies the input table to the current event _MS
   void AUDIOSWITCH();  // M: flips AUDIOB and says so in the title
 
   // What the engine signals.

@@ -68,6 +68,26 @@ struct View {
   void fit();                  // refits SZ, FW, FH and the label font if the client size changed
   void drawFrame(bool SHOWQ);  // fit, then the whole frame into the back buffer
   void DRAWALL(bool SHOWQ);    // drawFrame, then FRESHWIN: the frame reaches the window
+
+  // Frames only where the picture can differ (src/shown.cpp). A picture is the game's and the
+  // view's change counters, SHOWQ, the client size and the back buffer it was drawn into; a
+  // new back buffer (a size change rebuilds it) holds nothing shown yet.
+  uint32_t changes = 0;          // bumped by every view operation that can change the picture
+  bool stale(bool SHOWQ) const;  // the picture may differ from the frame last shown
+  bool showChanged(bool SHOWQ);  // DRAWALL when stale; true when it drew
+
+ private:
+  struct Picture {
+    uint32_t game = 0;
+    uint32_t view = 0;
+    bool SHOWQ = false;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    const void* buffer = nullptr;  // the back buffer's record
+    bool operator==(const Picture&) const = default;
+  };
+  Picture picture(bool SHOWQ) const;  // what a frame drawn now would show
+  Picture shown_{};                   // the last frame shown; no back buffer before the first
 };
 
 }  // namespace tirvo::view

@@ -1,5 +1,6 @@
 // tirvo-replay: drives the real engine from a script on standard input, one command a line,
 // and prints the state after each command as one JSON line. See README.md.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -137,16 +138,25 @@ std::string run(Game& g, tirvo::record::Record& rec, const std::vector<std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::cerr << "usage: tirvo-replay [record-file] < script\n";
+  // --last prints only the state after the last command, so the engine's cost on a whole
+  // record can be timed without the output of every step.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const auto last = std::find(args.begin(), args.end(), "--last");
+  const bool onlyLast = last != args.end();
+  if (onlyLast) args.erase(last);
+  if (args.size() > 1) {
+    std::cerr << "usage: tirvo-replay [--last] [record-file] < script\n";
     return 2;
   }
   Log log;
   auto game = std::make_unique<Game>(log);
   log.game = game.get();
-  tirvo::record::Record rec(argc == 2 ? argv[1] : "tirvo.sav");
+  tirvo::record::Record rec(args.empty() ? "tirvo.sav" : args[0]);
   game->RESTART();  // as the game's main loop begins
   std::string line;
+  std::string lastLine;
+  std::string lastError;
+  bool ran = false;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream words(line);
@@ -155,7 +165,14 @@ int main(int argc, char** argv) {
     if (w.empty() || w[0][0] == '#') continue;
     log.clear();
     const std::string error = run(*game, rec, w);
-    std::cout << state(*game, log, line, error) << '\n';
+    if (!onlyLast) {
+      std::cout << state(*game, log, line, error) << '\n';
+      continue;
+    }
+    lastLine = line;
+    lastError = error;
+    ran = true;
   }
+  if (ran) std::cout << state(*game, log, lastLine, lastError) << '\n';
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "platform/blit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -15,29 +16,55 @@ int64_t sample(int64_t start, int64_t i, int64_t n, int64_t m) {
   return start + static_cast<int64_t>((static_cast<__int128>(2 * i + 1) * n) / (2 * m));
 }
 
+// Buffers kept between copies, so a copy allocates only when it is larger than any before.
+std::vector<uint32_t>& snapshot_buffer() {
+  static std::vector<uint32_t> pixels;
+  return pixels;
+}
+std::vector<int64_t>& column_buffer() {
+  static std::vector<int64_t> columns;
+  return columns;
+}
+
 // Visits every destination pixel of the rectangle that lies on the destination and whose
-// source pixel lies on the source, and lets mix(dest, source) set it.
-template <class Mix>
+// source pixel lies on the source, and lets mix(dest, source) set it. An unscaled copy hands
+// whole rows to run(dest, source, n) instead (a frame shown is one such copy).
+template <class Mix, class Run>
 void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
-          int32_t ys, int32_t ws, int32_t hs, Mix mix) {
+          int32_t ys, int32_t ws, int32_t hs, Mix mix, Run run) {
   Context* d = context_of(dd);
   Context* s = context_of(sd);
   Target td, ts;
   if (!d || !s || !target_of(*d, td) || !target_of(*s, ts)) return;
   if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0) return;
-  const int64_t i0 = std::max<int64_t>(0, -int64_t{xd});
-  const int64_t i1 = std::min<int64_t>(wd, int64_t{td.width} - xd);
-  const int64_t j0 = std::max<int64_t>(0, -int64_t{yd});
-  const int64_t j1 = std::min<int64_t>(hd, int64_t{td.height} - yd);
+  int64_t i0 = std::max<int64_t>(0, -int64_t{xd});
+  int64_t i1 = std::min<int64_t>(wd, int64_t{td.width} - xd);
+  int64_t j0 = std::max<int64_t>(0, -int64_t{yd});
+  int64_t j1 = std::min<int64_t>(hd, int64_t{td.height} - yd);
   if (i0 >= i1 || j0 >= j1) return;
   // A copy within one surface reads from a snapshot, so it never reads what it wrote.
-  std::vector<uint32_t> snapshot;
   const uint32_t* src = ts.pixels;
   if (ts.pixels == td.pixels) {
+    std::vector<uint32_t>& snapshot = snapshot_buffer();
     snapshot.assign(ts.pixels, ts.pixels + int64_t{ts.width} * ts.height);
     src = snapshot.data();
   }
-  std::vector<int64_t> columns(static_cast<size_t>(i1 - i0));
+  if (ws == wd && hs == hd) {
+    // Source pixel (xs + i, ys + j): keep i and j where it lies on the source.
+    i0 = std::max<int64_t>(i0, -int64_t{xs});
+    i1 = std::min<int64_t>(i1, int64_t{ts.width} - xs);
+    j0 = std::max<int64_t>(j0, -int64_t{ys});
+    j1 = std::min<int64_t>(j1, int64_t{ts.height} - ys);
+    for (int64_t j = j0; j < j1 && i0 < i1; ++j) {
+      const uint32_t* srow = src + (ys + j) * ts.width + xs + i0;
+      uint32_t* drow = td.pixels + (yd + j) * td.width + xd + i0;
+      run(drow, srow, static_cast<size_t>(i1 - i0));
+    }
+    painted(td);
+    return;
+  }
+  std::vector<int64_t>& columns = column_buffer();
+  columns.resize(static_cast<size_t>(i1 - i0));
   for (int64_t i = i0; i < i1; ++i) columns[i - i0] = sample(xs, i, ws, wd);
   for (int64_t j = j0; j < j1; ++j) {
     const int64_t sy = sample(ys, j, hs, hd);
@@ -57,20 +84,35 @@ void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t 
 void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
                 int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint32_t key) {
   key &= 0xFFFFFF;
-  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [key](uint32_t& d, uint32_t s) {
-    if (s != key) d = s;
-  });
+  copy(
+      dd, xd, yd, wd, hd, sd, xs, ys, ws, hs,
+      [key](uint32_t& d, uint32_t s) {
+        if (s != key) d = s;
+      },
+      [key](uint32_t* d, const uint32_t* s, size_t n) {
+        // The runs between pixels of the key colour, each in one memcpy.
+        for (size_t i = 0; i < n;) {
+          const size_t end = static_cast<size_t>(std::find(s + i, s + n, key) - s);
+          std::memcpy(d + i, s + i, (end - i) * sizeof(uint32_t));
+          i = end + 1;
+        }
+      });
 }
 
 void plain_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
                 int32_t xs, int32_t ys, int32_t ws, int32_t hs) {
-  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; });
+  copy(
+      dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; },
+      [](uint32_t* d, const uint32_t* s, size_t n) { std::memcpy(d, s, n * sizeof(uint32_t)); });
 }
 
 void blend_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
                 int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
-  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs,
-       [opacity](uint32_t& d, uint32_t s) { d = blend_pixel(s, d, opacity); });
+  const auto mix = [opacity](uint32_t& d, uint32_t s) { d = blend_pixel(s, d, opacity); };
+  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, mix,
+       [mix](uint32_t* d, const uint32_t* s, size_t n) {
+         for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
+       });
 }
 
 }  // namespace display::platform

@@ -31,8 +31,8 @@ struct Context {
   std::shared_ptr<Pixels> bitmap;  // selected bitmap of an off-screen context
   uint32_t window = 0;             // for a window's context: the window (0: the reference one)
   bool is_window = false;
-  std::shared_ptr<const Paint> pen;
-  std::shared_ptr<const Paint> brush;
+  Paint pen{true, 0};  // a copy: deleting the pen leaves what it painted with
+  Paint brush{true, 0xFFFFFF};
   std::shared_ptr<const Font> font;  // nullptr: the default font
   uint32_t text_color = 0;
   uint32_t background_color = 0xFFFFFF;

@@ -1,5 +1,6 @@
 // Handle tables of the drawing objects, the window contexts and the window pixel buffers.
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/screen.h"
@@ -15,19 +16,42 @@ uint32_t kind_of(uint32_t handle) { return handle >> KINDSHIFT; }
 bool is_stock(uint32_t handle) { return (handle & SERIALMASK) == 0; }
 
 // Objects of one kind. Serial 0 is kept for the stock object; serials wrap past live handles.
+// The nodes of deleted objects are kept and reused, so that the pens and brushes every shape
+// makes and deletes cost no heap allocation once a few exist.
 template <class T>
 struct Table {
-  explicit Table(Kind k) : kind(k) {}
+  using Items = std::unordered_map<uint32_t, T>;
+  static constexpr size_t kSpareNodes = 64;
+
+  explicit Table(Kind k) : kind(k) { spare.reserve(kSpareNodes); }
   Kind kind;
   uint32_t next = 1;
-  std::unordered_map<uint32_t, T> items;
+  Items items;
+  std::vector<typename Items::node_type> spare;
 
   uint32_t add(T value) {
     for (;;) {
       const uint32_t handle = (uint32_t{kind} << KINDSHIFT) | next;
       next = next == SERIALMASK ? 1 : next + 1;
-      if (items.try_emplace(handle, std::move(value)).second) return handle;
+      if (items.count(handle) != 0) continue;
+      if (spare.empty()) {
+        items.emplace(handle, std::move(value));
+      } else {
+        typename Items::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = handle;
+        node.mapped() = std::move(value);
+        items.insert(std::move(node));
+      }
+      return handle;
     }
+  }
+  bool erase(uint32_t handle) {
+    typename Items::node_type node = items.extract(handle);
+    if (node.empty()) return false;
+    node.mapped() = T{};  // what the object held goes now
+    if (spare.size() < kSpareNodes) spare.push_back(std::move(node));
+    return true;
   }
   T* find(uint32_t handle) {
     auto it = items.find(handle);
@@ -38,18 +62,15 @@ struct Table {
 struct Objects {
   Table<Context> contexts{KCONTEXT};
   Table<std::shared_ptr<Pixels>> bitmaps{KBITMAP};
-  Table<std::shared_ptr<const Paint>> pens{KPEN};
-  Table<std::shared_ptr<const Paint>> brushes{KBRUSH};
+  Table<Paint> pens{KPEN};
+  Table<Paint> brushes{KBRUSH};
   Table<std::shared_ptr<const Font>> fonts{KFONT};
   std::unordered_map<uint32_t, uint32_t> window_contexts;  // window -> its context
   std::unordered_map<uint32_t, Pixels> window_buffers;     // window -> its client pixels
-  std::shared_ptr<const Paint> black_pen = std::make_shared<Paint>(Paint{true, 0});
-  std::shared_ptr<const Paint> white_brush = std::make_shared<Paint>(Paint{true, 0xFFFFFF});
 
   Objects() {
-    const auto none = std::make_shared<Paint>(Paint{false, 0});
-    pens.items.emplace(uint32_t{KPEN} << KINDSHIFT, none);
-    brushes.items.emplace(uint32_t{KBRUSH} << KINDSHIFT, none);
+    pens.items.emplace(uint32_t{KPEN} << KINDSHIFT, Paint{false, 0});
+    brushes.items.emplace(uint32_t{KBRUSH} << KINDSHIFT, Paint{false, 0});
   }
 };
 
@@ -67,12 +88,7 @@ bool select_from(Table<T>& table, uint32_t handle, T& slot) {
 }
 
 // A fresh context paints with a black pen, a white brush and the default font.
-Context new_context() {
-  Context c;
-  c.pen = objects().black_pen;
-  c.brush = objects().white_brush;
-  return c;
-}
+Context new_context() { return Context{}; }
 
 }  // namespace
 
@@ -105,12 +121,10 @@ uint32_t create_bitmap(int32_t width, int32_t height) {
   return objects().bitmaps.add(std::move(pixels));
 }
 
-uint32_t create_pen(uint32_t color) {
-  return objects().pens.add(std::make_shared<Paint>(Paint{true, color & 0xFFFFFF}));
-}
+uint32_t create_pen(uint32_t color) { return objects().pens.add(Paint{true, color & 0xFFFFFF}); }
 
 uint32_t create_brush(uint32_t color) {
-  return objects().brushes.add(std::make_shared<Paint>(Paint{true, color & 0xFFFFFF}));
+  return objects().brushes.add(Paint{true, color & 0xFFFFFF});
 }
 
 uint32_t null_pen() { return uint32_t{KPEN} << KINDSHIFT; }
@@ -144,15 +158,15 @@ bool delete_object(uint32_t object) {
   switch (kind_of(object)) {
     case KCONTEXT:
       if (const Context* c = all.contexts.find(object); c && c->is_window) return false;
-      return all.contexts.items.erase(object) > 0;
+      return all.contexts.erase(object);
     case KBITMAP:
-      return all.bitmaps.items.erase(object) > 0;
+      return all.bitmaps.erase(object);
     case KPEN:
-      return all.pens.items.erase(object) > 0;
+      return all.pens.erase(object);
     case KBRUSH:
-      return all.brushes.items.erase(object) > 0;
+      return all.brushes.erase(object);
     case KFONT:
-      return all.fonts.items.erase(object) > 0;
+      return all.fonts.erase(object);
     default:
       return false;
   }

@@ -145,9 +145,9 @@ void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, 
   const Ellipse e{left, top, right, bottom};
   const Sector sector = make_sector(e, xs, ys, xe, ye);
   if (sector.whole) {
-    draw_whole(t, e, *c->pen, *c->brush);
+    draw_whole(t, e, c->pen, c->brush);
   } else {
-    draw_sector(t, e, sector, *c->pen, *c->brush);
+    draw_sector(t, e, sector, c->pen, c->brush);
   }
   painted(t);
 }

@@ -3,17 +3,33 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace display::platform {
+
+// A few pixels one by one, then the filled part copied onto what follows, doubling each time:
+// memcpy writes long runs at memory speed.
+void fill_pixels(uint32_t* p, size_t n, uint32_t c) {
+  constexpr size_t kSeed = 16;
+  if (n <= 2 * kSeed) {
+    std::fill(p, p + n, c);
+    return;
+  }
+  std::fill(p, p + kSeed, c);
+  for (size_t done = kSeed; done < n;) {
+    const size_t k = std::min(done, n - done);
+    std::memcpy(p + done, p, k * sizeof(uint32_t));
+    done += k;
+  }
+}
 
 void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c) {
   if (y < 0 || y >= t.height) return;
   x0 = std::max<int64_t>(x0, 0);
   x1 = std::min<int64_t>(x1, int64_t{t.width} - 1);
   if (x0 > x1) return;
-  uint32_t* row = t.pixels + y * t.width;
-  std::fill(row + x0, row + x1 + 1, c);
+  fill_pixels(t.pixels + y * t.width + x0, static_cast<size_t>(x1 - x0 + 1), c);
 }
 
 namespace {
@@ -66,13 +82,21 @@ void draw_line(const Target& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, 
 void fill_rect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   Context* c = context_of(dc);
   Target t;
-  if (!c || !c->brush->visible || !target_of(*c, t)) return;
+  if (!c || !c->brush.visible || !target_of(*c, t)) return;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   const int64_t y0 = std::max<int64_t>(top, 0);
   const int64_t y1 = std::min<int64_t>(bottom, t.height);
   if (y0 >= y1 || right <= left) return;
-  for (int64_t y = y0; y < y1; ++y) fill_span(t, y, left, int64_t{right} - 1, c->brush->color);
+  // The first row filled, then copied whole onto the others.
+  fill_span(t, y0, left, int64_t{right} - 1, c->brush.color);
+  const int64_t x0 = std::max<int64_t>(left, 0);
+  const int64_t x1 = std::min<int64_t>(right, t.width);
+  if (x0 < x1) {
+    const uint32_t* first = t.pixels + y0 * t.width + x0;
+    const size_t bytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
+    for (int64_t y = y0 + 1; y < y1; ++y) std::memcpy(t.pixels + y * t.width + x0, first, bytes);
+  }
   painted(t);
 }
 
@@ -91,8 +115,8 @@ void line_to(uint32_t dc, int32_t x, int32_t y) {
   c->x = x;
   c->y = y;
   Target t;
-  if (!c->pen->visible || !target_of(*c, t)) return;
-  draw_line(t, x0, y0, x, y, c->pen->color);
+  if (!c->pen.visible || !target_of(*c, t)) return;
+  draw_line(t, x0, y0, x, y, c->pen.color);
   painted(t);
 }
 

@@ -2,6 +2,7 @@
 // Rectangles are given by left, top, right, bottom with right and bottom exclusive.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/canvas.h"
@@ -32,6 +33,7 @@ inline uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity) {
   }
   return out;
 }
+void fill_pixels(uint32_t* p, size_t n, uint32_t c);  // p[0..n-1] := c
 // Paints columns x0..x1 of row y (inclusive, clipped) in colour c.
 void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);
 

@@ -19,6 +19,7 @@ constexpr int kRate = 44100;
 constexpr Uint8 kChannels = 2;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint16 kBufferFrames = 512;  // small, so that closing the device waits little
+constexpr Uint32 kLingerMs = 1000;     // silence after which rest_audio closes the device
 
 struct Sound {
   std::vector<int16_t> samples;  // interleaved, kChannels per frame
@@ -37,16 +38,22 @@ struct Service {
   SDL_AudioDeviceID device = 0;
   bool device_tried = false;
   bool subsystem_started = false;
+  Uint32 last_busy = 0;  // SDL ticks when a sound was last seen playing or started
+
+  // Stops the mixing thread and the audio subsystem; the sounds stay for the next play.
+  void close_device() {
+    if (device != 0) SDL_CloseAudioDevice(device);
+    if (subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device = 0;
+    device_tried = false;
+    subsystem_started = false;
+  }
 
   // The mixing thread reads the sounds, so it is stopped before they go: here, and at the
   // program's exit when nobody closed the device.
   void close() {
-    if (device != 0) SDL_CloseAudioDevice(device);
-    if (subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    close_device();
     sounds.clear();
-    device = 0;
-    device_tried = false;
-    subsystem_started = false;
   }
   ~Service() { close(); }
 };
@@ -102,7 +109,8 @@ void mix_all(void*, Uint8* stream, int length) {
   }
 }
 
-// Opens the device once; without one, sounds still open and answer, and nothing is heard.
+// Opens the device once until it is closed; without one, sounds still open and answer, and
+// nothing is heard.
 void start_device() {
   if (service.device_tried) return;
   service.device_tried = true;
@@ -160,7 +168,6 @@ uint32_t frame_at(const Sound& s, uint32_t ms) {
 }
 
 void open_sound(const AudioCommand& c) {
-  start_device();
   if (service.sounds.count(c.alias) != 0) return;
   Sound sound;
   if (!load_sound(c.file, sound)) return;
@@ -174,6 +181,8 @@ void play_sound(const AudioCommand& c) {
   if (found == service.sounds.end()) return;
   Sound& s = found->second;
   if ((c.has_from && c.from > s.length_ms) || (c.has_to && c.to > s.length_ms)) return;
+  start_device();
+  service.last_busy = SDL_GetTicks();
   DeviceLock lock;
   const uint32_t begin = c.has_from ? frame_at(s, c.from) : s.position;
   const uint32_t end = c.has_to ? frame_at(s, c.to) : s.frames;
@@ -216,5 +225,20 @@ void send_audio_command(const char* command, char* reply, uint32_t size) {
 }
 
 void close_audio() { service.close(); }
+
+uint32_t rest_audio() {
+  if (service.device == 0) return UINT32_MAX;
+  bool playing = false;
+  {
+    DeviceLock lock;
+    for (const auto& entry : service.sounds) playing = playing || entry.second.playing;
+  }
+  const Uint32 now = SDL_GetTicks();
+  if (playing) service.last_busy = now;
+  const Uint32 quiet = now - service.last_busy;
+  if (quiet < kLingerMs) return kLingerMs - quiet;
+  service.close_device();
+  return UINT32_MAX;
+}
 
 }  // namespace display::platform

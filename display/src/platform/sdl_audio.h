@@ -21,4 +21,9 @@ inline void (*on_audio_command)(const char* command) = nullptr;
 // Closes the device and forgets every alias; the next open starts afresh.
 void close_audio();
 
+// The device is opened by the first play and kept while sounds play. Called while the program
+// waits: closes the device once it has played nothing for a second, so an idle program runs no
+// mixing thread. Returns the milliseconds after which to call it again; UINT32_MAX while closed.
+uint32_t rest_audio();
+
 }  // namespace display::platform

@@ -298,6 +298,14 @@ bool peek_message(uint32_t window, MSG& msg) {
   }
 }
 
+// SDL sleeps in the window system's own wait where the video driver has one (X11, Wayland);
+// the headless drivers poll it every millisecond instead.
+void wait_event(uint32_t ms) {
+  if (queue_count > 0 || ms == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  const int timeout = ms >= static_cast<uint32_t>(INT32_MAX) ? -1 : static_cast<int>(ms);
+  SDL_WaitEventTimeout(nullptr, timeout);
+}
+
 void translate_message(const MSG& msg) {
   if (msg.MESSAGE != WM_KEYDOWN) return;
   switch (msg.WPARAM) {

@@ -17,6 +17,9 @@ bool peek_message(uint32_t window, MSG& msg);
 // characters of other keys come from SDL's text input, right behind their press.
 void translate_message(const MSG& msg);
 int32_t dispatch_message(const MSG& msg);  // hands msg to its window's procedure
+// Sleeps until an event is waiting or `ms` milliseconds have passed (UINT32_MAX: no limit);
+// returns at once when one is already queued. Takes nothing from the queue.
+void wait_event(uint32_t ms);
 // Puts an event at the end of the queue, behind everything SDL has queued so far.
 void post_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
 

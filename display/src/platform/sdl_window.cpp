@@ -37,6 +37,29 @@ const WindowClass* find_class(const char* name) {
   return nullptr;
 }
 
+// Our pixels hold red in the low byte. Where the window keeps blue there (most X servers),
+// the texture takes the window's own format and the red and blue bytes are swapped on the way
+// in, so that the renderer copies it without a conversion of its own.
+void upload(LiveWindow& w, const uint32_t* pixels, int32_t width, int32_t height) {
+  if (w.texture_format != SDL_PIXELFORMAT_RGB888) {
+    SDL_UpdateTexture(w.texture, nullptr, pixels, width * 4);
+    return;
+  }
+  void* target = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(w.texture, nullptr, &target, &pitch) != 0) return;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint32_t* from = pixels + static_cast<size_t>(y) * width;
+    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) +
+                                           static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t p = from[x];
+      to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+  }
+  SDL_UnlockTexture(w.texture);
+}
+
 // The window's pixel buffer goes into its texture, and the texture onto the screen.
 void present(uint32_t id) {
   LiveWindow* w = find_window(id);
@@ -47,13 +70,16 @@ void present(uint32_t id) {
   if (pixels == nullptr || width <= 0 || height <= 0) return;
   if (w->texture == nullptr || w->texture_width != width || w->texture_height != height) {
     if (w->texture != nullptr) SDL_DestroyTexture(w->texture);
-    w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_XBGR8888,
-                                   SDL_TEXTUREACCESS_STREAMING, width, height);
+    const uint32_t native = SDL_GetWindowPixelFormat(w->window);
+    w->texture_format =
+        native == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_XBGR8888;
+    w->texture = SDL_CreateTexture(w->renderer, w->texture_format, SDL_TEXTUREACCESS_STREAMING,
+                                   width, height);
     w->texture_width = w->texture != nullptr ? width : 0;
     w->texture_height = w->texture != nullptr ? height : 0;
   }
   if (w->texture == nullptr) return;
-  SDL_UpdateTexture(w->texture, nullptr, pixels, width * 4);
+  upload(*w, pixels, width, height);
   show_again(id);
 }
 
@@ -114,9 +140,16 @@ void report_size(uint32_t id, int32_t width, int32_t height, int32_t kind) {
 void show_again(uint32_t id) {
   LiveWindow* w = find_window(id);
   if (w == nullptr || w->renderer == nullptr) return;
-  const uint32_t c = w->background;
-  SDL_SetRenderDrawColor(w->renderer, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255);
-  SDL_RenderClear(w->renderer);
+  // The background only shows where the last frame does not cover the window.
+  int covered_width = 0;
+  int covered_height = 0;
+  SDL_GetRendererOutputSize(w->renderer, &covered_width, &covered_height);
+  if (w->texture == nullptr || w->texture_width < covered_width ||
+      w->texture_height < covered_height) {
+    const uint32_t c = w->background;
+    SDL_SetRenderDrawColor(w->renderer, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255);
+    SDL_RenderClear(w->renderer);
+  }
   if (w->texture != nullptr) {
     const SDL_Rect where{0, 0, w->texture_width, w->texture_height};
     SDL_RenderCopy(w->renderer, w->texture, nullptr, &where);

@@ -3,6 +3,7 @@
 namespace tirvo::rules {
 
 void Game::PUT(int32_t X, int32_t Y) {
+  ++changes;
   if (X < 1 || Y < 1) return;  // left of or above the window: no point, no pass
   const int32_t s = STEP;
   const bool onBoard = X <= BDSZ && Y <= BDSZ;
@@ -26,6 +27,7 @@ void Game::PUT(int32_t X, int32_t Y) {
 }
 
 void Game::PASS() {
+  ++changes;
   if (GAMEOVER || historyFull()) return;
   if (BDJPASS) GAMEOVER = true;  // this pass repeats a position: it is still made and recorded
   const int32_t s = STEP;

@@ -3,6 +3,7 @@
 namespace tirvo::rules {
 
 void Game::UNDO() {
+  ++changes;
   GAMEOVER = false;
   BDJPASS = false;
   if (STEP > 0) {
@@ -14,6 +15,7 @@ void Game::UNDO() {
 }
 
 void Game::REDO() {
+  ++changes;
   if (STEP >= STEPEND) return;
   REPLAYB = true;
   CHECKJB = false;
@@ -26,6 +28,7 @@ void Game::REDO() {
 }
 
 void Game::RESTART() {
+  ++changes;
   STEP = 0;
   STEPEND = 0;
   GAMEOVER = false;

@@ -12,12 +12,14 @@ void Game::tryStone(int32_t M, int32_t N) {
 }
 
 void Game::CHECKJ(int32_t M, int32_t N) {
+  ++changes;
   if (M < 1 || M > BDSZ || N < 1 || N > BDSZ) return;
   tryStone(M, N);
   BDJ[M][N] = checker == Checker::Hashed ? repeatsHashed() : repeatsLiteral();
 }
 
 void Game::CHECKJ() {
+  ++changes;
   if (checker == Checker::Hashed) return checkAllHashed();
   for (int32_t M = 1; M <= BDSZ; ++M)
     for (int32_t N = 1; N <= BDSZ; ++N) CHECKJ(M, N);

@@ -31,10 +31,14 @@ void Shell::MENU() {
 void Shell::PLAY() {
   STARTTIME = GETTIME();
   game.RESTART();
+  LOOP();
+}
+
+void Shell::LOOP() {
   for (;;) {
-    PACE(STARTTIME, FRAMETIME, GETTIME, [this] { view.DRAWALL(SHOWQ); });
+    PACE(STARTTIME, FRAMETIME, GETTIME, [this] { view.showChanged(SHOWQ); });
     if (ISNEXTMSG()) INPUT();
-    DELAY(1);
+    waitForMessage(PAUSE(STARTTIME, FRAMETIME, GETTIME(), view.stale(SHOWQ)));
     if (!ISWIN()) return;
   }
 }

@@ -35,6 +35,7 @@ void View::fit() {
 void View::refit() {
   W = 0;
   H = 0;
+  ++changes;
 }
 
 void View::drawFrame(bool SHOWQ) {

@@ -1,0 +1,16 @@
+// The loop's pause: a wait for the next message with a time-out.
+#include <algorithm>
+
+#include "display/events.h"
+#include "display/timer.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_events.h"
+
+namespace display {
+
+void waitForMessage(uint32_t T) {
+  if (_MSI >= 1 && _MSI <= _MSUSRMAX && _MSUSR[_MSI].MESSAGE != 0) return;  // a user event
+  platform::wait_event(std::min(T, platform::rest_audio()));
+}
+
+}  // namespace display

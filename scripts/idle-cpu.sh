@@ -16,7 +16,10 @@ done
 work="$(mktemp -d)"
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -61,12 +64,14 @@ measure() {
   t0="$(ticks)"
   sleep "$seconds"
   t1="$(ticks)"
-  python3 -c "print('%-10s %6.2f %% of one core' % ('$1', ($t1 - $t0) * 100.0 / $hz / $seconds))"
+  python3 -c "print('%-32s %6.2f %% of one core' % ('$1', ($t1 - $t0) * 100.0 / $hz / $seconds))"
 }
 
 for size in 600x600 1250x1000 2500x2500; do
   xdotool windowsize "$window" "${size%x*}" "${size#*x}"
-  measure "$size"
+  sleep 1
+  shown="$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')"
+  measure "$size (window $shown)"
 done
 xdotool windowsize "$window" 600 600
 sleep 1

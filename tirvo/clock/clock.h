@@ -14,7 +14,8 @@
 //    clock of the side to move runs on from there. A call that leaves the step where it was
 //    changes nothing, unless the game had ended.
 //  - new game, size change, load, import: reset(STEP): both clocks to the control again.
-//  - P: togglePause(); false (no title) with the clock off or nothing to run.
+//  - P: togglePause(), then pauseTitle(paused()); false (no title) with the clock off or after
+//    the game's end. Resuming runs the side to move's clock, even before the first move.
 //  - every turn of the main loop, before any input: expire(); a side it returns has lost on
 //    time: the program ends the game (GAMEOVER, no new step) and shows lostTitle(side).
 //  - for the frame: text(side), red(side); ticksDue() for the tick sound; nextChange() for when
@@ -70,7 +71,7 @@ class Clock {
   void onUndo(int32_t step) { goTo(step); }
   void onRedo(int32_t step) { goTo(step); }
   void reset(int32_t step);  // both clocks and every step's record to the control; waits
-  bool togglePause();        // paused <-> running; false when off or the game is over
+  bool togglePause();  // paused -> running, else -> paused; false when off or the game is over
 
   // The end on time.
   Player expire();                         // the side whose time ran out now, once; stops all

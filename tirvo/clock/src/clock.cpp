@@ -96,12 +96,12 @@ void Clock::goTo(int32_t step) {
 bool Clock::togglePause() {
   if (!on() || phase_ == Phase::Over) return false;
   const int64_t at = time_->now();
-  if (phase_ == Phase::Running) {
-    stopRun(at);
-    phase_ = Phase::Paused;
-  } else {
+  if (phase_ == Phase::Paused) {
     phase_ = Phase::Running;
     startRun(at);
+  } else {
+    stopRun(at);
+    phase_ = Phase::Paused;
   }
   return true;
 }

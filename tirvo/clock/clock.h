@@ -12,7 +12,7 @@
 //    other's starts (or stays stopped while paused, or once the game ended).
 //  - after UNDO and REDO: onUndo(STEP), onRedo(STEP): both clocks as recorded at that step; the
 //    clock of the side to move runs on from there. A call that leaves the step where it was
-//    changes nothing, unless the game had ended.
+//    changes nothing, except an undo after the game's end (UNDO ends it even at step 0).
 //  - new game, size change, load, import: reset(STEP): both clocks to the control again.
 //  - P: togglePause(), then pauseTitle(paused()); false (no title) with the clock off or after
 //    the game's end. Resuming runs the side to move's clock, even before the first move.
@@ -68,9 +68,9 @@ class Clock {
 
   // The game's events.
   void onMove(int32_t step, bool ended);  // the move of `step` made; ended: it ended the game
-  void onUndo(int32_t step) { goTo(step); }
-  void onRedo(int32_t step) { goTo(step); }
-  void reset(int32_t step);  // both clocks and every step's record to the control; waits
+  void onUndo(int32_t step);  // clocks as recorded at step; also ends an end at the same step
+  void onRedo(int32_t step);  // clocks as recorded at step; a redo that made no move: nothing
+  void reset(int32_t step);   // both clocks and every step's record to the control; waits
   bool togglePause();  // paused -> running, else -> paused; false when off or the game is over
 
   // The end on time.

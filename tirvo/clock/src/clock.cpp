@@ -82,8 +82,16 @@ void Clock::onMove(int32_t step, bool ended) {
   }
 }
 
+void Clock::onUndo(int32_t step) {
+  if (step != step_ || phase_ == Phase::Over) goTo(step);
+}
+
+void Clock::onRedo(int32_t step) {
+  if (step != step_) goTo(step);
+}
+
 void Clock::goTo(int32_t step) {
-  if (!on() || (step == step_ && phase_ != Phase::Over)) return;
+  if (!on()) return;
   const int64_t at = time_->now();
   stopRun(at);
   step_ = step;
@@ -151,6 +159,7 @@ std::optional<int64_t> Clock::nextChange() {
   const Side s = advance(control_, side(toMove(step_)), at - runStart_);
   // Shown seconds are rounded up, so the text changes where the time left is a whole second.
   const int64_t rest = s.ms % 1000;
+  if (out(s)) return at;  // due now: the loss on time is still to be shown
   return at + (rest == 0 ? 1000 : rest);
 }
 

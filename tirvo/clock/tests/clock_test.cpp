@@ -1,8 +1,9 @@
 // Both clocks through a game: starting, moves, pause, undo and redo, the end on time, ticks.
+#include "tirvo/clock/clock.h"
+
 #include <gtest/gtest.h>
 
 #include "sides.h"
-#include "tirvo/clock/clock.h"
 #include "tirvo/clock/texts.h"
 
 namespace tirvo::clock {
@@ -99,6 +100,8 @@ TEST(Clock, RunningOutEndsTheGameOnceAndUndoGoesOn) {
     EXPECT_EQ(t.clock.text(Player::White), c.text) << c.what;
     EXPECT_FALSE(t.clock.togglePause());
     EXPECT_FALSE(t.clock.nextChange());
+    t.clock.onRedo(1);  // a redo refused at the end changes nothing
+    EXPECT_EQ(t.clock.loser(), Player::White);
     t.clock.onUndo(0);  // one step back: black to move, on its recorded clock
     EXPECT_EQ(t.clock.loser(), Player::None);
     EXPECT_EQ(t.clock.running(), Player::Black) << c.what;
@@ -193,10 +196,9 @@ TEST(Clock, PresetsCycleAndAResetKeepsTheControl) {
     EXPECT_EQ(next, t.clock.preset());
     titles.push_back(controlTitle(t.clock.control()));
   }
-  EXPECT_EQ(titles, (std::vector<std::string>{"GO - Clock 10:00 + 5 x 0:30",
-                                              "GO - Clock 5:00 + 25 / 5:00",
-                                              "GO - Clock 1:00 + 3 x 0:10", "GO - Clock off",
-                                              "GO - Clock 10:00"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{
+                        "GO - Clock 10:00 + 5 x 0:30", "GO - Clock 5:00 + 25 / 5:00",
+                        "GO - Clock 1:00 + 3 x 0:10", "GO - Clock off", "GO - Clock 10:00"}));
   EXPECT_EQ(t.clock.running(), Player::None);  // a choice waits for the next move
   t.move(6, 1000);
   t.move(7, 4000);
@@ -208,7 +210,7 @@ TEST(Clock, PresetsCycleAndAResetKeepsTheControl) {
 
   t.clock.set({Kind::ByoYomi, 60'000, 2, 0, 20'000}, 0);
   EXPECT_EQ(t.clock.preset(), kCustom);
-  EXPECT_EQ(t.clock.cycle(0), 0);  // a custom clock is followed by off
+  EXPECT_EQ(t.clock.cycle(0), 0);                         // a custom clock is followed by off
   t.clock.set({Kind::ByoYomi, 60'000, 0, 0, 20'000}, 0);  // cannot run: off
   EXPECT_FALSE(t.clock.on());
 }
@@ -259,6 +261,8 @@ TEST(Clock, NextChangeIsWhereTheShownSecondTurns) {
   t.wait(1);
   EXPECT_NE(t.clock.text(Player::White), before);
   EXPECT_EQ(*t.clock.nextChange(), t.time.ms + 1000);
+  t.wait(600'000);  // white's time ran out, not yet noticed: due at once
+  EXPECT_EQ(*t.clock.nextChange(), t.time.ms);
 }
 
 TEST(Clock, RestoreRecordsTheMoversClocksOfAnImport) {

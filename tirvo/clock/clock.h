@@ -89,7 +89,8 @@ class Clock {
   // The history: both clocks as they stood when each step was made (step 0: the start).
   const Both& recorded(int32_t step) const;  // a step outside 0..MAXSTEP reads step 0
   // An import: the movers' clocks after steps 1..movers.size() (none: as at the step before)
-  // recorded over a fresh history, the clocks then as at `step`, waiting for the next move.
+  // recorded over a fresh history, the clocks then as at `step` (at most the last of them),
+  // waiting for the next move.
   void restore(std::span<const std::optional<Side>> movers, int32_t step);
 
  private:

@@ -45,7 +45,7 @@ void Clock::restore(std::span<const std::optional<Side>> movers, int32_t step) {
     history_[k] = history_[k - 1];
     if (movers[k - 1]) history_[k][index(mover(s))] = *movers[k - 1];
   }
-  if (inHistory(step)) now_ = history_[static_cast<size_t>(step)];
+  now_ = history_[std::clamp(static_cast<size_t>(std::max(step, 0)), size_t{0}, count)];
 }
 
 void Clock::startRun(int64_t at) {

@@ -57,6 +57,9 @@ TEST(Clock, ByoYomiPeriodsThroughAGame) {
   t.move(5);
   EXPECT_EQ(t.clock.state(Player::Black), byoYomi(10'000, 1));
   EXPECT_EQ(t.clock.text(Player::White), "0:58 (3)");
+  t.clock.onUndo(4);  // black gets back the periods it had at step 4
+  EXPECT_EQ(t.clock.state(Player::Black), byoYomi(10'000, 3));
+  EXPECT_EQ(t.clock.running(), Player::Black);
 }
 
 TEST(Clock, CanadianStonesOwedAndANewPeriod) {

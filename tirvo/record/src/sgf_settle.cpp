@@ -35,6 +35,7 @@ bool settleOpening(Saved& s, int32_t opening, bool keepAfterEnd) {
   const int32_t end = game->STEP;
   for (int32_t K = end + 1; K <= s.PSTEPEND; ++K)
     if (!isPass(s, K)) return true;  // play went on after the end: kept as played
+  for (int32_t K = end + 1; K <= s.PSTEPEND; ++K) s.STEPX[K] = s.STEPY[K] = 0;
   s.PSTEPEND = end;
   s.PSTEP = std::min(s.PSTEP, end);
   return true;

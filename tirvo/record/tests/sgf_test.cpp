@@ -297,6 +297,7 @@ TEST(SgfText, OnlyOurOwnFilesKeepPassesAfterTheEnd) {
   s = read("(;AP[other]" + moves);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->PSTEPEND, 3);
+  EXPECT_EQ(s->STEPX[4], 0);  // nothing left of the dropped pass
   // A move after the end is no pass to drop: the replay judges it.
   s = read("(;SZ[5];B[cc];W[];B[];W[dd];B[])");
   ASSERT_TRUE(s);

@@ -5,14 +5,26 @@
 // letters, column then row, `a` for 1, counted from the top-left; a pass is `[]`.
 //
 // Read: the main line of the first game tree (the first variation at every branch; text before
-// the tree's "(;" is skipped, what follows the tree is not read). The root gives SZ (2 to 26,
-// 19 when absent; `SZ[n:n]` is n, other rectangles are refused), GM (1 or absent) and our own
-// TV (the step to show: 0 to the number of moves; the last one when absent).
-// The moves are the B and W properties in order, at most one per node, black first and the
-// colours alternating; a pass is `[]` or, on boards up to 19, `[tt]`. Refused: a tree that is
-// not well formed, setup stones (AB, AW, AE), a handicap (HA other than 0 or 1: HA[1] is an even
-// game without komi, black moving first), a point off the board, more than MAXSTEP moves.
-// Every other property is ignored, wherever it stands.
+// the tree's "(;" is skipped, what follows the tree is not read), as UTF-16 when the file starts
+// with a UTF-16 byte-order mark. The root gives SZ (2 to 26, 19 when absent; `SZ[n:n]` is n,
+// other rectangles are refused), GM (1 or absent), AP and our own TV (the step to show: 0 to
+// the number of steps; the last one when absent).
+// The steps, every position from moves and passes:
+//  - setup stones (AB, AW; points or rectangles "ab:cd") in the nodes up to the first move's
+//    become the opening steps, black and white stones in turn in file order, a pass of the
+//    other colour between two stones of one colour;
+//  - then the moves, the B and W properties in order, at most one per node; a pass is `[]` or,
+//    on boards up to 19, `[tt]`. Wherever the colour to play is not the side to move (white
+//    first, one colour twice in a row, the first move after the setup), a pass of the other
+//    colour comes first. Without moves, PL chooses the side to move after the setup the same way;
+//  - the game replayed on the rules engine: passes after the pass that ends the game are
+//    dropped when only passes follow (not in files that name this program in AP, whose record
+//    is the line as played).
+// AB, AW and AE in or after the node of the last move are passed over (marks of dead stones);
+// before or between moves AE, and AB or AW after the first move, refuse the file. Refused as
+// well: a tree that is not well formed, a point off the board, a setup stone on a stone or one
+// that does not stand (a capture), more than MAXSTEP steps. Every other property (HA among
+// them: the stones themselves are read) is ignored, wherever it stands.
 #pragma once
 
 #include <istream>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tirvo/record/record.h"
+#include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/titles.h"
 
@@ -95,7 +96,8 @@ std::string state(const Game& g, const Log& log, const std::string& line,
 }
 
 // Runs one command; the error text, or "" when the command was understood.
-std::string run(Game& g, tirvo::record::Record& rec, const std::vector<std::string>& w) {
+std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf,
+                const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
   auto args = [&](size_t n) { return w.size() == n + 1; };
   if (cmd == "put" || cmd == "size") {
@@ -112,7 +114,7 @@ std::string run(Game& g, tirvo::record::Record& rec, const std::vector<std::stri
   }
   if (!args(0)) {
     if (cmd != "pass" && cmd != "undo" && cmd != "redo" && cmd != "restart" && cmd != "check" &&
-        cmd != "save" && cmd != "load")
+        cmd != "save" && cmd != "load" && cmd != "import" && cmd != "export")
       return "unknown command";
     return cmd + " takes no arguments";
   }
@@ -130,6 +132,10 @@ std::string run(Game& g, tirvo::record::Record& rec, const std::vector<std::stri
     rec.SAVE(g);
   else if (cmd == "load")
     rec.LOAD(g);
+  else if (cmd == "export")
+    sgf.EXPORT(g);
+  else if (cmd == "import")
+    sgf.IMPORT(g);
   else
     return "unknown command";
   return "";
@@ -152,7 +158,8 @@ int main(int argc, char** argv) {
   auto game = std::make_unique<Game>(log);
   log.game = game.get();
   tirvo::record::Record rec(args.empty() ? "tirvo.sav" : args[0]);
-  game->RESTART();  // as the game's main loop begins
+  tirvo::record::Sgf sgf;  // "tirvo.sgf" in the current folder, whatever record file is named
+  game->RESTART();         // as the game's main loop begins
   std::string line;
   std::string lastLine;
   std::string lastError;
@@ -164,7 +171,7 @@ int main(int argc, char** argv) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     log.clear();
-    const std::string error = run(*game, rec, w);
+    const std::string error = run(*game, rec, sgf, w);
     if (!onlyLast) {
       std::cout << state(*game, log, line, error) << '\n';
       continue;

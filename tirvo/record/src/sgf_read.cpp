@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <istream>
 #include <string>
+#include <vector>
 
 #include "sgf_parse.h"
+#include "sgf_settle.h"
+#include "sgf_utf16.h"
 #include "tirvo/record/sgf.h"
 
 namespace tirvo::record {
@@ -14,6 +20,8 @@ namespace {
 constexpr int32_t DEFAULTSIZE = 19;  // SZ when the root gives none
 constexpr int32_t TTSIZE = 19;       // the largest board on which [tt] is a pass
 constexpr int32_t TT = 20;           // the column and row of "tt"
+constexpr int32_t BLACK = 1;
+constexpr int32_t WHITE = 2;
 
 // A whole decimal number of at most nine digits (and an optional '+'), blanks around it.
 bool number(const std::string& text, int32_t& value) {
@@ -37,13 +45,31 @@ int32_t coordinate(char c) {
   return 0;
 }
 
-// Gathers the main line's record; the points stay as written until the size is known.
+// A stone or a pass (x = 0) of one colour, as written until the size is known.
+struct Action {
+  int32_t colour = BLACK;
+  int32_t x = 0, y = 0;
+};
+
+// Setup stones of one colour: the corners of each point or rectangle ("ab" or "ab:cd").
+struct Rect {
+  int32_t x1, y1, x2, y2;
+};
+
+// Gathers the main line: its setup stones, moves and root properties, as written.
 struct MainLine : SgfLine {
-  Saved s;
   int32_t nodes = 0;
   int32_t size = DEFAULTSIZE;
-  int32_t shown = -1;  // TV, when given
-  bool moved = false;  // the current node has its move
+  int32_t shown = -1;     // TV, when given
+  int32_t toMove = 0;     // PL before the first move, when given
+  bool ours = false;      // AP names this program: the record is kept as written
+  bool moved = false;     // the current node has its move
+  int32_t firstMove = 0;  // the node of the first move, 0 before it
+  int32_t lastMove = 0;   // the node of the last move so far
+  int32_t firstEdit = 0;  // the first node that changes the position by setup after it began
+  std::vector<Action> moves;
+  std::array<std::vector<Rect>, 3> setup;  // by colour
+  int32_t setupStones = 0;                 // in all rectangles
 
   bool node() override {
     ++nodes;
@@ -52,13 +78,22 @@ struct MainLine : SgfLine {
   }
 
   bool value(const std::string& id, const std::string& text) override {
-    if (id == "B" || id == "W") return move(id == "B", text);
-    if (id == "AB" || id == "AW" || id == "AE") return false;  // setup stones
-    int32_t v = 0;
-    if (id == "HA") return number(text, v) && v <= 1;
+    if (id == "B" || id == "W") return move(id == "B" ? BLACK : WHITE, text);
+    const bool beforeMoves = firstMove == 0 || firstMove == nodes;
+    if (id == "AB" || id == "AW") {
+      if (beforeMoves) return stones(id == "AB" ? BLACK : WHITE, text);
+      return edit();
+    }
+    if (id == "AE") return edit();
+    if (id == "PL" && beforeMoves) {
+      if (text == "B" || text == "W") toMove = text == "B" ? BLACK : WHITE;
+      return true;
+    }
     if (nodes != 1) return true;  // what else we read belongs to the root
+    int32_t v = 0;
     if (id == "GM") return number(text, v) && v == 1;
     if (id == "TV") return number(text, shown);
+    if (id == "AP") ours = text == "tirvo" || text.starts_with("tirvo:");
     if (id == "SZ") {
       const size_t colon = text.find(':');
       if (colon == std::string::npos) return number(text, size);
@@ -69,33 +104,94 @@ struct MainLine : SgfLine {
     return true;
   }
 
-  bool move(bool black, const std::string& text) {
-    const int32_t K = s.PSTEPEND + 1;
-    if (moved || K > MAXSTEP || black != (K % 2 == 1)) return false;
-    moved = true;
-    s.PSTEPEND = K;
-    if (text.empty()) return true;  // a pass, placed once the size is known
-    if (text.size() != 2) return false;
-    s.STEPX[K] = coordinate(text[0]);
-    s.STEPY[K] = coordinate(text[1]);
-    return s.STEPX[K] > 0 && s.STEPY[K] > 0;
+  bool edit() {
+    if (firstEdit == 0) firstEdit = nodes;
+    return true;
   }
 
-  // The record on the board of the root's size, or nothing.
+  bool move(int32_t colour, const std::string& text) {
+    if (moved || static_cast<int32_t>(moves.size()) >= MAXSTEP) return false;
+    moved = true;
+    if (firstMove == 0) firstMove = nodes;
+    lastMove = nodes;
+    Action a{colour};
+    if (text.empty()) {  // a pass
+      moves.push_back(a);
+      return true;
+    }
+    if (text.size() != 2) return false;
+    a.x = coordinate(text[0]);
+    a.y = coordinate(text[1]);
+    moves.push_back(a);
+    return a.x > 0 && a.y > 0;
+  }
+
+  bool stones(int32_t colour, const std::string& text) {
+    if (text.empty()) return true;  // no stone
+    const bool rect = text.size() == 5 && text[2] == ':';
+    if (text.size() != 2 && !rect) return false;
+    Rect r{coordinate(text[0]), coordinate(text[1]), 0, 0};
+    r.x2 = rect ? coordinate(text[3]) : r.x1;
+    r.y2 = rect ? coordinate(text[4]) : r.y1;
+    if (r.x1 == 0 || r.y1 == 0 || r.x2 == 0 || r.y2 == 0) return false;
+    if (r.x1 > r.x2) std::swap(r.x1, r.x2);
+    if (r.y1 > r.y2) std::swap(r.y1, r.y2);
+    // Every stone is a step at least: more than the history holds is refused before listing.
+    setupStones += (r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+    if (setupStones > MAXSTEP) return false;
+    setup[colour].push_back(r);
+    return true;
+  }
+
+  // The setup stones of one colour in file order, each rectangle row by row.
+  std::vector<Action> listed(int32_t colour) const {
+    std::vector<Action> out;
+    for (const Rect& r : setup[colour])
+      for (int32_t y = r.y1; y <= r.y2; ++y)
+        for (int32_t x = r.x1; x <= r.x2; ++x) out.push_back({colour, x, y});
+    return out;
+  }
+
+  // The record on the board of the root's size, or nothing. Setup stones first, black and
+  // white in turn; then the moves; a pass of the other colour wherever the colour to play is
+  // not the side to move.
   std::optional<Saved> finish() {
     if (size < 2 || size > MAXBDSZ) return std::nullopt;
+    // Setup after the position began stands only in or after the node of the last move.
+    if (firstEdit != 0 && (lastMove == 0 || firstEdit < lastMove)) return std::nullopt;
+    Saved s;
     s.BDSZ = size;
-    for (int32_t K = 1; K <= s.PSTEPEND; ++K) {
-      int32_t& x = s.STEPX[K];
-      int32_t& y = s.STEPY[K];
-      const bool tt = x == TT && y == TT && size <= TTSIZE;
-      if (x == 0 || tt)
-        x = y = size + 1;
-      else if (x > size || y > size)
-        return std::nullopt;
+    const int32_t pass = size + 1;
+    auto step = [&](int32_t x, int32_t y) {
+      if (s.PSTEPEND >= MAXSTEP) return false;
+      s.PSTEPEND += 1;
+      s.STEPX[s.PSTEPEND] = x;
+      s.STEPY[s.PSTEPEND] = y;
+      return true;
+    };
+    // Black makes the odd steps: a pass of the other colour gives the turn to `colour`.
+    auto turn = [&](int32_t colour) {
+      return (s.PSTEPEND + 1) % 2 == colour % 2 || step(pass, pass);
+    };
+    auto play = [&](int32_t colour, int32_t x, int32_t y) { return turn(colour) && step(x, y); };
+    const std::vector<Action> black = listed(BLACK), white = listed(WHITE);
+    for (size_t i = 0; i < std::max(black.size(), white.size()); ++i)
+      for (const std::vector<Action>* stones : {&black, &white}) {
+        if (i >= stones->size()) continue;
+        const Action& a = (*stones)[i];
+        if (a.x > size || a.y > size || !play(a.colour, a.x, a.y)) return std::nullopt;
+      }
+    const int32_t opening = s.PSTEPEND;
+    for (const Action& a : moves) {
+      const bool tt = a.x == TT && a.y == TT && size <= TTSIZE;
+      const bool passes = a.x == 0 || tt;
+      if (!passes && (a.x > size || a.y > size)) return std::nullopt;
+      if (!play(a.colour, passes ? pass : a.x, passes ? pass : a.y)) return std::nullopt;
     }
+    if (moves.empty() && toMove != 0 && !turn(toMove)) return std::nullopt;
     s.PSTEP = shown < 0 ? s.PSTEPEND : shown;
     if (s.PSTEP > s.PSTEPEND) return std::nullopt;
+    if (!settleOpening(s, opening, ours)) return std::nullopt;
     return s;
   }
 };
@@ -104,7 +200,14 @@ struct MainLine : SgfLine {
 
 std::optional<Saved> READSGF(std::istream& in) {
   MainLine line;
-  if (!PARSESGF(in, line)) return std::nullopt;
+  bool bigEndian = false;
+  if (Utf16Text::byteOrderMark(in.rdbuf(), bigEndian)) {
+    Utf16Text text(in.rdbuf(), bigEndian);
+    std::istream utf8(&text);
+    if (!PARSESGF(utf8, line)) return std::nullopt;
+  } else if (!PARSESGF(in, line)) {
+    return std::nullopt;
+  }
   return line.finish();
 }
 

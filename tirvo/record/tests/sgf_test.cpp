@@ -180,15 +180,148 @@ TEST(SgfText, SizesAndTheirPasses) {
   EXPECT_EQ(s->STEPX[1], 3);
 }
 
+// The position shown, rows from the top joined by '/': '.' empty, 'X' black, 'O' white.
+std::string shown(const rules::Game& g) {
+  std::string rows;
+  for (int32_t y = 1; y <= g.BDSZ; ++y) {
+    if (y > 1) rows += '/';
+    for (int32_t x = 1; x <= g.BDSZ; ++x) rows += ".XO"[g.BD[g.STEP][x][y]];
+  }
+  return rows;
+}
+
+// The text in UTF-16 after its byte-order mark.
+std::string utf16(const std::u16string& text, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t u : text) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  }
+  return out;
+}
+
+// Files that open: the steps they become, on 5 lines.
+struct Opened {
+  const char* name;
+  std::string text;
+  int32_t step, stepend;
+  char toMove;  // 'B' or 'W'
+  bool ended;
+  const char* board;  // shown()
+};
+
+class OpenedFiles : public SgfFile, public testing::WithParamInterface<Opened> {};
+
+TEST_P(OpenedFiles, BecomeStepsFromTheEmptyBoard) {
+  const Opened& c = GetParam();
+  spit(sgf.FSGF, c.text);
+  Logged g(9);
+  playShortGame(*g);
+  g.log.take();
+  sgf.IMPORT(*g);
+  const Events events = g.log.take();
+  ASSERT_GE(events.size(), 2u);
+  ASSERT_EQ(events[events.size() - 2], "GO - Import SGF");
+  EXPECT_EQ(g->BDSZ, 5);
+  EXPECT_EQ(g->STEP, c.step);
+  EXPECT_EQ(g->STEPEND, c.stepend);
+  EXPECT_EQ(g->STEP % 2 == 0 ? 'B' : 'W', c.toMove);
+  EXPECT_EQ(g->GAMEOVER, c.ended);
+  EXPECT_EQ(shown(*g), c.board);
+
+  // Exported as it is, and imported again: the same game.
+  sgf.EXPORT(*g);
+  Logged h(13);
+  sgf.IMPORT(*h);
+  EXPECT_TRUE(sameLine(*g, *h)) << slurp(sgf.FSGF);
+  EXPECT_EQ(h->GAMEOVER, g->GAMEOVER);
+}
+
+// One handicap game in three spellings: black (2, 2), a white pass, black (4, 4), white (3, 3).
+constexpr const char* kHandicap = "...../.X.../..O../...X./.....";
+constexpr const char* kCentre = "...../...../..X../...../.....";
+constexpr const char* kCentreAndWhite = "...../...../..X../...O./.....";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sgf, OpenedFiles,
+    testing::Values(
+        Opened{"HandicapInTheRoot", "(;SZ[5]HA[2]AB[bb][dd];W[cc])", 4, 4, 'B', false, kHandicap},
+        Opened{"HandicapBeforeTheFirstMove", "(;SZ[5]HA[2];AB[bb][dd]PL[W];W[cc])", 4, 4, 'B',
+               false, kHandicap},
+        Opened{"HandicapAsBlackMoves", "(;SZ[5]HA[2];B[bb];B[dd];W[cc])", 4, 4, 'B', false,
+               kHandicap},
+        // Black aa, white ee, black bb, pass, black cc, pass, then the first move, black dd.
+        Opened{"SetupOfBothColours", "(;SZ[5]AB[aa][bb][cc]AW[ee];B[dd])", 7, 7, 'W', false,
+               "X..../.X.../..X../...X./....O"},
+        Opened{"SetupOfWhiteOnly", "(;SZ[5]AW[cc];W[dd])", 4, 4, 'B', false,
+               "...../...../..O../...O./....."},
+        Opened{"SetupRectangles", "(;SZ[5]AB[aa:ba]AW[bb:ab])", 4, 4, 'B', false,
+               "XX.../OO.../...../...../....."},
+        Opened{"SetupWithoutMoves", "(;SZ[5]AB[cc][dd])", 3, 3, 'W', false,
+               "...../...../..X../...X./....."},
+        Opened{"SetupBlackToPlay", "(;SZ[5]AB[cc]PL[B])", 2, 2, 'B', false, kCentre},
+        Opened{"SetupWhiteToPlay", "(;SZ[5]AB[cc]PL[W])", 1, 1, 'W', false, kCentre},
+        Opened{"SetupAndMoveInTheRoot", "(;SZ[5]AB[aa]B[cc])", 3, 3, 'W', false,
+               "X..../...../..X../...../....."},
+        Opened{"OldSpellingOfSetup", "(;SZ[5]AddBlack[cc];W[dd])", 2, 2, 'B', false,
+               kCentreAndWhite},
+        Opened{"WhiteFirst", "(;SZ[5];W[cc])", 2, 2, 'B', false, "...../...../..O../...../....."},
+        // Black aa, white bb, a black pass, white cc, black dd.
+        Opened{"OneColourTwice", "(;SZ[5];B[aa];W[bb];W[cc];B[dd])", 5, 5, 'W', false,
+               "X..../.O.../..O../...X./....."},
+        Opened{"ThirdPass", "(;SZ[5];B[cc];W[dd];B[];W[];B[])", 4, 4, 'B', true, kCentreAndWhite},
+        Opened{"PassesAfterTheEnd", "(;SZ[5]TV[5];B[cc];W[];B[tt];W[];B[];W[])", 3, 3, 'W', true,
+               kCentre},
+        Opened{"DeadStonesMarkedInTheLastNode",
+               "(;SZ[5];B[cc];W[dd];B[];W[]AE[dd]TB[dd][ee]TW[aa])", 4, 4, 'B', true,
+               kCentreAndWhite},
+        Opened{"DeadStonesMarkedAfterTheLastMove",
+               "(;SZ[5];B[cc];W[dd];B[];W[];AE[dd]AB[ee]TW[aa:bb])", 4, 4, 'B', true,
+               kCentreAndWhite},
+        Opened{"Utf16LittleEndian", utf16(u"(;SZ[5]PB[\u00e9]C[\U0001F600 \xD800x];B[cc])", false),
+               1, 1, 'W', false, kCentre},
+        Opened{"Utf16BigEndian", utf16(u"\n(;SZ[5]PW[\u4e8c];B[cc])", true), 1, 1, 'W', false,
+               kCentre},
+        Opened{"HandicapNotAWholeNumber", "(;SZ[5]HA[7.5];B[cc])", 1, 1, 'W', false, kCentre},
+        Opened{"HandicapNotANumber", "(;SZ[5]HA[two];B[cc])", 1, 1, 'W', false, kCentre}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Our own files hold the line as played: passes after an ending pass stay (an undo came
+// between them); another program's are dropped.
+TEST(SgfText, OnlyOurOwnFilesKeepPassesAfterTheEnd) {
+  const std::string moves = "SZ[5];B[cc];W[];B[];W[])";
+  std::optional<Saved> s = read("(;AP[tirvo:2]" + moves);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->PSTEPEND, 4);
+  s = read("(;AP[other]" + moves);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->PSTEPEND, 3);
+  EXPECT_EQ(s->STEPX[4], 0);  // nothing left of the dropped pass
+  // A move after the end is no pass to drop: the replay judges it.
+  s = read("(;SZ[5];B[cc];W[];B[];W[dd];B[])");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->PSTEPEND, 5);
+}
+
 // Files that are refused: the game on the board stays exactly as it was.
 struct Refused {
   const char* name;
   std::string text;  // "-": no file at all
 };
 
+// Passes only, in a file of ours, which keeps passes after the end.
 std::string manyMoves(int32_t moves) {
-  std::string text = "(;SZ[19]";
+  std::string text = "(;AP[tirvo]SZ[19]";
   for (int32_t K = 1; K <= moves; ++K) text += K % 2 ? ";B[]" : ";W[]";
+  return text + ")";
+}
+
+// Black stones only, on 26 lines: twice as many steps, a white pass between two of them.
+std::string blackStones(int32_t stones) {
+  std::string text = "(;SZ[26]";
+  for (int32_t i = 0; i < stones; ++i)
+    text += std::string(";B[") + char('a' + i % 26) + char('a' + i / 26) + "]";
   return text + ")";
 }
 
@@ -225,25 +358,37 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"OffTheBoard", "(;SZ[9];B[jj])"}, Refused{"UpperCasePoint", "(;SZ[9];B[AA])"},
         Refused{"OneLetter", "(;SZ[9];B[a])"}, Refused{"ThreeLetters", "(;SZ[9];B[abc])"},
         Refused{"TtOnTwentyLines", "(;SZ[20];B[tt];W[uu])"},
-        Refused{"BlackTwice", "(;SZ[9];B[aa];B[bb])"}, Refused{"WhiteFirst", "(;SZ[9];W[aa])"},
         Refused{"TwoMovesInANode", "(;SZ[9];B[aa]W[bb])"},
         Refused{"TwoValues", "(;SZ[9];B[aa][bb])"},
         Refused{"OccupiedPoint", "(;SZ[9];B[aa];W[aa])"},
         Refused{"MoveAfterTheEnd", "(;SZ[9];B[cc];W[];B[];W[dd])"},
         Refused{"TooManyMoves", manyMoves(rules::MAXSTEP + 1)},
-        // What this board cannot show.
-        Refused{"AddBlack", "(;SZ[9]AB[aa][bb];W[cc])"}, Refused{"AddWhite", "(;SZ[9];AW[aa])"},
-        Refused{"Erase", "(;SZ[9];B[aa];AE[aa])"}, Refused{"OldAddBlack", "(;AddBlack[dd])"},
-        Refused{"Handicap", "(;SZ[9]HA[2];B[aa])"}, Refused{"HandicapNotANumber", "(;HA[two])"},
+        Refused{"TooManyStepsWithPasses", blackStones(rules::MAXSTEP / 2 + 1)},
+        // Setup stones that make no opening, and edited positions.
+        Refused{"SetupOnAStone", "(;SZ[9]AB[aa]AW[aa];W[bb])"},
+        Refused{"SetupTwice", "(;SZ[9]AB[aa];AB[aa];W[bb])"},
+        Refused{"SetupCaptures", "(;SZ[9]AW[aa]AB[ab][ba])"},  // black's second stone takes
+        Refused{"SetupOffTheBoard", "(;SZ[9]AB[dd][jj])"},
+        Refused{"SetupRectangleOffTheBoard", "(;SZ[9]AB[aa:jb])"},
+        Refused{"SetupNotAPoint", "(;SZ[9]AB[a:b])"}, Refused{"SetupPass", "(;SZ[9]AW[tt])"},
+        Refused{"SetupBeyondTheHistory", "(;SZ[26]AB[aa:zz])"},  // 676 stones, 1351 steps
+        Refused{"SetupHugeRectangle", "(;SZ[9]AB[aa:ZZ])"},
+        Refused{"EraseBeforeTheMoves", "(;SZ[9]AE[aa];B[bb])"},
+        Refused{"EraseBetweenMoves", "(;SZ[9];B[aa];W[bb];AE[aa];B[cc])"},
+        Refused{"EraseWithoutMoves", "(;SZ[9]AB[aa];AE[aa])"},
+        Refused{"AddBetweenMoves", "(;SZ[9];B[aa];AW[cc];W[bb])"},
         // The kept step.
         Refused{"StepBeyondTheMoves", "(;SZ[9]TV[2];B[aa])"},
         Refused{"StepNotANumber", "(;SZ[9]TV[x];B[aa])"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SgfText, TheLongestRecordIsRead) {
-  const std::optional<Saved> s = read(manyMoves(rules::MAXSTEP));
+  std::optional<Saved> s = read(manyMoves(rules::MAXSTEP));
   ASSERT_TRUE(s);
   EXPECT_EQ(s->PSTEPEND, rules::MAXSTEP);
+  s = read(blackStones(rules::MAXSTEP / 2));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->PSTEPEND, rules::MAXSTEP - 1);
 }
 
 TEST(SgfText, DeepAndHugeTreesDoNotExhaustTheStack) {

@@ -66,8 +66,10 @@ XSession::~XSession() {
   fs::remove_all(dir_, ignored);
 }
 
-bool XSession::start(const std::string& program, const std::string& data) {
+bool XSession::start(const std::string& program, const std::string& data,
+                     const std::vector<std::string>& env) {
   for (const char* name : {"tirvo.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
+    if (data.empty()) break;
     fs::copy_file(data + "/" + name, dir_ + "/" + name, fs::copy_options::overwrite_existing);
   }
   program_ = fork();
@@ -77,6 +79,7 @@ bool XSession::start(const std::string& program, const std::string& data) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audioFile().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
+    for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

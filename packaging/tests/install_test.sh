@@ -41,6 +41,8 @@ if [ "$mode" = tree ]; then
   appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
   grep -q "<project_license>MIT</project_license>" "$p/share/metainfo/$id.metainfo.xml" || fail "licence"
   grep -q "<release version=\"$version\"" "$p/share/metainfo/$id.metainfo.xml" || fail "release $version"
+  grep -q '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256"' \
+    "$p/share/icons/hicolor/scalable/apps/$id.svg" || fail "icon svg"
   for size in 48 128 256; do
     got=$(identify -format '%w %h %[channels]' "$p/share/icons/hicolor/${size}x${size}/apps/$id.png")
     [ "$got" = "$size $size srgba" ] || fail "icon $size: $got"
@@ -49,7 +51,7 @@ if [ "$mode" = tree ]; then
   for want in '^\.SH KEYS' '^\.SH TITLE LINE' '^\.SH FILES' '^\.B F4, S$' '^\.B J$' 'tirvo\.sav'; do
     grep -q "$want" "$p/share/man/man6/tirvo.6" || fail "manual page lacks $want"
   done
-  zcat "$p/share/doc/tirvo/changelog.gz" | head -1 | grep -qx "tirvo ($version) unstable; urgency=medium" ||
+  [ "$(zcat "$p/share/doc/tirvo/changelog.gz" | sed -n 1p)" = "tirvo ($version) unstable; urgency=medium" ] ||
     fail "changelog does not start with $version"
   grep -q "^License: Expat" "$p/share/doc/tirvo/copyright" || fail "copyright licence"
 else
@@ -61,8 +63,10 @@ else
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
   [ "$(field Section)" = games ] || fail "Section: $(field Section)"
   [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture"
+  depends=$(field Depends)
+  names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
   for dep in libc6 libsdl2-2.0-0 libfreetype6 libfontconfig1 fonts-dejavu-core; do
-    field Depends | grep -q "$dep" || fail "Depends lacks $dep: $(field Depends)"
+    grep -qx -- "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
   done
   dpkg-deb -x "$deb" "$scratch/root"
   r=$scratch/root/usr
@@ -70,7 +74,7 @@ else
   [ ! -e "$r/bin" ] && [ ! -e "$r/share/man/man6/tirvo.6" ] || fail "program in /usr/bin or manual page not compressed"
   grep -qx "Exec=/usr/libexec/tirvo/tirvo-menu" "$r/share/applications/$id.desktop" || fail "desktop Exec"
   grep -qx 'exec "/usr/games/tirvo"' "$r/libexec/tirvo/tirvo-menu" || fail "launcher"
-  ! readelf -S "$r/games/tirvo" | grep -q '\.symtab' || fail "program not stripped"
+  [[ "$(readelf -S "$r/games/tirvo")" != *.symtab* ]] || fail "program not stripped"
   lintian --fail-on error "$deb" || fail "lintian reports errors"
 fi
 

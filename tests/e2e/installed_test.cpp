@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -15,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Whether the disk audio device has written anything but silence.
-bool heardSound(const std::string& path) {
-  std::string samples = readFile(path);
-  return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
-}
 
 // One install of the build into a scratch prefix for all tests of this file.
 class Installed : public ::testing::Test {

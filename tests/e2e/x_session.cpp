@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,11 @@ std::string readFile(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool heardSound(const std::string& path) {
+  std::string samples = readFile(path);
+  return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
 }
 
 XSession::XSession() {

@@ -51,5 +51,7 @@ class XSession {
 };
 
 std::string readFile(const std::string& path);
+// Whether the disk audio device has written anything but silence into the file PATH.
+bool heardSound(const std::string& path);
 
 }  // namespace e2e

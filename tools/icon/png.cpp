@@ -1,6 +1,8 @@
 #include "png.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <fstream>
 
 namespace icon {

@@ -1,7 +1,6 @@
 // The real program in a virtual X server, played with real pointer clicks and key presses.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -18,12 +17,6 @@ constexpr uint32_t kBoard = 0xEFCF6F;  // the board colour
 
 // Centre of board point (x, y) in the start-up window: cells of 30 pixels.
 int centre(int cell) { return (cell - 1) * 30 + 14; }
-
-// Whether the disk audio device has written anything but silence.
-bool heardSound(const std::string& path) {
-  std::string samples = readFile(path);
-  return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
-}
 
 class Game : public ::testing::Test {
  protected:

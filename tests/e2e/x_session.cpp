@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,11 @@ std::string readFile(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool heardSound(const std::string& path) {
+  std::string samples = readFile(path);
+  return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
 }
 
 XSession::XSession() {
@@ -66,8 +72,10 @@ XSession::~XSession() {
   fs::remove_all(dir_, ignored);
 }
 
-bool XSession::start(const std::string& program, const std::string& data) {
+bool XSession::start(const std::string& program, const std::string& data,
+                     const std::vector<std::string>& env) {
   for (const char* name : {"tirvo.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
+    if (data.empty()) break;
     fs::copy_file(data + "/" + name, dir_ + "/" + name, fs::copy_options::overwrite_existing);
   }
   program_ = fork();
@@ -77,6 +85,7 @@ bool XSession::start(const std::string& program, const std::string& data) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audioFile().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
+    for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

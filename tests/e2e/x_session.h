@@ -23,8 +23,11 @@ class XSession {
   ~XSession();  // ends the program and the server, removes the directory
 
   const std::string& dir() const { return dir_; }
-  // Starts the program in dir() (with its data files copied there); false if no window came.
-  bool start(const std::string& program, const std::string& data);
+  // Starts the program in dir(), with the data files of the folder `data` copied there unless
+  // it is empty, and with `env` (NAME=value each) added to its environment; false if no window
+  // came.
+  bool start(const std::string& program, const std::string& data,
+             const std::vector<std::string>& env = {});
   // Runs a shell command with DISPLAY set; returns its standard output.
   std::string run(const std::string& command) const;
   std::string title() const;
@@ -48,5 +51,7 @@ class XSession {
 };
 
 std::string readFile(const std::string& path);
+// Whether the disk audio device has written anything but silence into the file PATH.
+bool heardSound(const std::string& path);
 
 }  // namespace e2e

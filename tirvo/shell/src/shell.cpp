@@ -1,6 +1,7 @@
 #include "tirvo/shell/shell.h"
 
 #include "display/display.h"
+#include "tirvo/shell/data_file.h"
 #include "tirvo/shell/pacing.h"
 #include "tirvo/view/titles.h"
 
@@ -16,7 +17,7 @@ void Shell::INIT() {
   FRAMETIME = 30;
   AUDIOB = false;
   game.CHECKJB = true;
-  WAVPLAY = LOADAUDIO("tirvo.wav");
+  WAVPLAY = LOADAUDIO(dataFile("tirvo.wav"));
   FSAV.FSAV = "tirvo.sav";
   FSGF.FSGF = "tirvo.sgf";
 }
@@ -45,7 +46,7 @@ void Shell::LOOP() {
 
 void Shell::HELP() {
   fixedTitle(rules::Title::Help);
-  MSGBOX("Please check tirvo_key.txt and tirvo_rule.txt.");
+  MSGBOX("Please check " + dataFile("tirvo_key.txt") + " and " + dataFile("tirvo_rule.txt") + ".");
 }
 
 void Shell::AUDIOSWITCH() {

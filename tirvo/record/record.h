@@ -39,8 +39,9 @@ std::optional<Saved> READREC(std::istream& in);
 std::string WRITEREC(const rules::Game& game);
 
 // Rebuilds the saved game: size and moves, RESTART, redo to PSTEPEND, undo to PSTEP, CHECKJ.
-// False, with the game part way through, when a recorded move is not made in the replay
-// (an occupied point, or a move after the replay has ended the game).
+// Each redo starts with the game running (GAMEOVER false), so the game ends only at the last
+// replayed step: a pass that repeats a position there. False, with the game part way through,
+// when a recorded move is not made in the replay (an occupied point).
 bool REPLAY(rules::Game& game, const Saved& saved);
 
 // Writes text to a new file beside `file`, syncs it to disk, renames it into place and syncs the

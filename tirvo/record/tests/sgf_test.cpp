@@ -91,6 +91,23 @@ TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
   EXPECT_EQ(h->BD[8], g->BD[8]);
 }
 
+// A move after two passes in a row, as the game writes when an ending pass was taken back and
+// a pass played again: the import replays the line as it was played.
+TEST_F(SgfFile, ImportsAMoveAfterTwoPasses) {
+  Logged g(9);
+  for (int i = 0; i < 2; ++i) g->PASS();
+  g->UNDO();
+  g->PASS();
+  g->PUT(3, 3);
+  sgf.EXPORT(*g);
+  EXPECT_EQ(slurp(sgf.FSGF), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[3]\n;B[]\n;W[]\n;B[cc]\n)\n");
+  Logged h(19);
+  sgf.IMPORT(*h);
+  EXPECT_EQ(h.log.events.back(), "refit");
+  EXPECT_TRUE(sameLine(*g, *h));
+  EXPECT_FALSE(h->GAMEOVER);
+}
+
 // Random games on every size read back from their SGF as from their own record file.
 TEST(SgfText, RandomGamesReadBackAsTheirRecord) {
   std::mt19937 rng(9);
@@ -229,7 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TwoMovesInANode", "(;SZ[9];B[aa]W[bb])"},
         Refused{"TwoValues", "(;SZ[9];B[aa][bb])"},
         Refused{"OccupiedPoint", "(;SZ[9];B[aa];W[aa])"},
-        Refused{"MoveAfterTheEnd", "(;SZ[9];B[cc];W[];B[];W[dd])"},
         Refused{"TooManyMoves", manyMoves(rules::MAXSTEP + 1)},
         // What this board cannot show.
         Refused{"AddBlack", "(;SZ[9]AB[aa][bb];W[cc])"}, Refused{"AddWhite", "(;SZ[9];AW[aa])"},

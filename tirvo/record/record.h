@@ -45,8 +45,10 @@ std::string WRITEREC(const rules::Game& game);
 bool REPLAY(rules::Game& game, const Saved& saved);
 
 // Writes text to a new file beside `file`, syncs it to disk, renames it into place and syncs the
-// directory. False on any failure: then `file` stays as it was and nothing is left beside it,
-// except when only the directory's sync fails, after the new file is already in place.
+// directory. A symbolic link stays: the file it leads to is replaced. An existing file keeps its
+// permission bits, and is replaced only if it is a regular file this user may write.
+// False on any failure: then `file` stays as it was and nothing is left beside it, except when
+// only the directory's sync fails, after the new file is already in place.
 bool writeBeside(const std::string& file, const std::string& text);
 
 // Loads records into a game only when they replay: each one on a scratch game first (made once).

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "title_log.h"
+#include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
@@ -64,6 +65,38 @@ TEST_F(SgfFile, FailedExportKeepsThePreviousFile) {
   sgf.EXPORT(*g);
   EXPECT_EQ(g.log.take(), (Events{"GO - Export SGF failed"}));
   EXPECT_EQ(slurp(sgf.FSGF), first);
+}
+
+// The export writes as the save does: through a link to the file it leads to, keeping its
+// permission bits; a file the user may not write is left as it is.
+TEST_F(SgfFile, ExportRespectsThePlayersFile) {
+  using std::filesystem::perms;
+  const Unprivileged user;
+  const std::string real = dir.file("real.sgf");
+  spit(real, "(;)");
+  std::filesystem::permissions(real, perms::owner_read | perms::owner_write);
+  std::filesystem::create_symlink("real.sgf", sgf.FSGF);
+  user.own(dir.path);
+  user.own(real);
+  Logged g(9);
+  g->PUT(3, 3);
+  auto exportAs = [&](const char* said) {
+    return user.run([&] {
+      g.log.take();
+      sgf.EXPORT(*g);
+      return g.log.take() == Events{said} ? 0 : 1;
+    });
+  };
+  EXPECT_EQ(exportAs("GO - Export SGF"), 0);
+  EXPECT_EQ(slurp(real), WRITESGF(*g));
+  EXPECT_TRUE(std::filesystem::is_symlink(sgf.FSGF));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), perms::owner_read | perms::owner_write);
+
+  std::filesystem::permissions(real, perms::owner_read);
+  g->PUT(4, 4);
+  EXPECT_EQ(exportAs("GO - Export SGF failed"), 0);
+  EXPECT_EQ(slurp(real).find("dd"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(real + ".new"));
 }
 
 TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {

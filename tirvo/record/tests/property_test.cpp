@@ -104,7 +104,9 @@ void expectSound(const Game& g) {
   ASSERT_EQ(sc[1] + sc[2] + sc[3], n * n);
   // The game ends at a pass: a player's, at the end of the record, or a redone one where the
   // marks say a pass repeats (after a redone pass, or the J key), and the redo stops there.
-  if (g.GAMEOVER) ASSERT_TRUE(g.STEP >= 1 && isPass(g, g.STEP));
+  if (g.GAMEOVER) {
+    ASSERT_TRUE(g.STEP >= 1 && isPass(g, g.STEP));
+  }
 }
 
 struct Tally {

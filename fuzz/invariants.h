@@ -33,8 +33,8 @@ inline std::string gameFault(const rules::Game& g) {
     if (x <= n && g.BD[s - 1][x][y] != 0) return "move " + std::to_string(s) + " on a stone";
   }
   if (g.SC[1] + g.SC[2] + g.SC[3] != n * n) return "the count does not cover the board";
-  if (g.GAMEOVER && (g.STEP != g.STEPEND || g.STEP < 1 || g.STEPX[g.STEP] != n + 1))
-    return "GAMEOVER away from a final pass";
+  // A redone pass ends the game where the marks say a pass repeats, also before the record's end.
+  if (g.GAMEOVER && (g.STEP < 1 || g.STEPX[g.STEP] != n + 1)) return "GAMEOVER away from a pass";
   return "";
 }
 

@@ -39,13 +39,16 @@ std::optional<Saved> READREC(std::istream& in);
 std::string WRITEREC(const rules::Game& game);
 
 // Rebuilds the saved game: size and moves, RESTART, redo to PSTEPEND, undo to PSTEP, CHECKJ.
-// False, with the game part way through, when a recorded move is not made in the replay
-// (an occupied point, or a move after the replay has ended the game).
+// Each redo starts with the game running (GAMEOVER false), so the game ends only at the last
+// replayed step: a pass that repeats a position there. False, with the game part way through,
+// when a recorded move is not made in the replay (an occupied point).
 bool REPLAY(rules::Game& game, const Saved& saved);
 
 // Writes text to a new file beside `file`, syncs it to disk, renames it into place and syncs the
-// directory. False on any failure: then `file` stays as it was and nothing is left beside it,
-// except when only the directory's sync fails, after the new file is already in place.
+// directory. A symbolic link stays: the file it leads to is replaced. An existing file keeps its
+// permission bits, and is replaced only if it is a regular file this user may write.
+// False on any failure: then `file` stays as it was and nothing is left beside it, except when
+// only the directory's sync fails, after the new file is already in place.
 bool writeBeside(const std::string& file, const std::string& text);
 
 // Loads records into a game only when they replay: each one on a scratch game first (made once).

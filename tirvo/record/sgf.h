@@ -50,7 +50,7 @@ class Sgf {
   void EXPORT(const rules::Game& game) const;
 
   // Reads FSGF and replays it as LOAD does: "GO - Import SGF" and a refit. A missing or refused
-  // file, or one whose replay fails (a stone on a stone, a move after the game ended), leaves
+  // file, or one whose replay fails (a stone on a stone), leaves
   // the game untouched and sets "GO - Import SGF failed".
   void IMPORT(rules::Game& game);
 

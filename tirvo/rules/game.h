@@ -10,8 +10,9 @@
 //  - STEPX, STEPY [1..STEPEND] are the record; a pass is (BDSZ + 1, BDSZ + 1);
 //  - only points 1..BDSZ of a board are read or compared.
 //
-// The history's limit: the record holds MAXSTEP steps. A move or pass from STEP = MAXSTEP is
-// refused like any refused move; the check at STEP = MAXSTEP uses the scratch board beyond.
+// The history's limit: the record holds MAXSTEP steps. A player's move or pass from STEP = MAXSTEP
+// is refused with the title "GO - History full" (when the game has not ended); the check at
+// STEP = MAXSTEP uses the scratch board beyond.
 #pragma once
 
 #include <array>
@@ -47,7 +48,8 @@ enum class Title {
   SgfExport,
   SgfExportFailed,
   SgfImport,
-  SgfImportFailed
+  SgfImportFailed,
+  HistoryFull
 };
 
 // What the engine makes the user see or hear. The shell implements it; tests record it.
@@ -131,7 +133,8 @@ struct Game {
   // Area count (src/area.cpp).
   void CALCQ();  // SC from BD[STEP], BDQ and LSTQ (which must describe BD[STEP])
 
-  // Moves and passes (src/moves.cpp). Refused moves change nothing and raise nothing.
+  // Moves and passes (src/moves.cpp). Refused moves change nothing and raise nothing, except a
+  // player's move or pass refused because the history is full: "GO - History full".
   void PUT(int32_t X, int32_t Y);  // stone of the side to move; X or Y > BDSZ passes, < 1 ignored
   void PASS();                     // pass; ends the game when BDJPASS is set
 

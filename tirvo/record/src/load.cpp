@@ -21,6 +21,10 @@ bool REPLAY(Game& game, const Saved& saved) {
   game.RESTART();
   game.STEPEND = saved.PSTEPEND;
   while (game.STEP < saved.PSTEPEND) {
+    // A record is the line of moves that was played: a pass that ended the game and was taken
+    // back can leave the next recorded pass to end it again here, and the moves after it must
+    // still be made. For a record that ends at its last step this changes nothing.
+    game.GAMEOVER = false;
     const int32_t before = game.STEP;
     game.REDO();
     if (game.STEP == before) return false;  // the recorded move was not made

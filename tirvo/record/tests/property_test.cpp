@@ -1,11 +1,14 @@
 // Many random games: after every command the history, the region data and the count hold
-// together, and saving then loading gives the same game back.
+// together, and saving then loading, or exporting then importing, gives the same game back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include "tirvo/record/record.h"
+#include "tirvo/record/sgf.h"
 #include "title_log.h"
 
 namespace tirvo::record {
@@ -99,42 +102,56 @@ void expectSound(const Game& g) {
     for (int32_t y = 1; y <= n; ++y) sc[bd[x][y] == 0 ? r.lstq[r.bdq[x][y]] : bd[x][y]] += 1;
   ASSERT_EQ(g.SC, sc);
   ASSERT_EQ(sc[1] + sc[2] + sc[3], n * n);
+  // The game ends at a pass: a player's, at the end of the record, or a redone one where the
+  // marks say a pass repeats (after a redone pass, or the J key), and the redo stops there.
   if (g.GAMEOVER) {
-    ASSERT_EQ(g.STEP, g.STEPEND);
-    ASSERT_TRUE(isPass(g, g.STEP));
+    ASSERT_TRUE(g.STEP >= 1 && isPass(g, g.STEP));
   }
 }
 
 struct Tally {
-  int captures = 0, suicides = 0, repetitions = 0, gameovers = 0, loads = 0, refusedLoads = 0;
+  int captures = 0, suicides = 0, repetitions = 0, gameovers = 0, loads = 0, imports = 0;
+  int movesAfterAnEnd = 0;  // loads of records in which two passes in a row are followed by more
 };
 
-// A redo of the record ends the game at a second pass in a row, so a move after that is not
-// made again: the load refuses such a record.
-bool replayEndsEarly(const Game& g) {
+// Whether the record holds two passes in a row before its last step: the redo of the second
+// ends the game, and the steps after it are still to be replayed.
+bool goesOnAfterAnEnd(const Game& g) {
   for (int32_t s = 2; s < g.STEPEND; ++s)
     if (isPass(g, s - 1) && isPass(g, s)) return true;
   return false;
 }
 
-void expectRoundTrip(Game& g, Logged& h, Record& rec, Tally& tally) {
-  rec.SAVE(g);
-  const std::string line = WRITEREC(*h);
-  const std::vector<Board> boards(h->BD.begin(), h->BD.begin() + h->STEP + 1);
+// How a game leaves and comes back: the record file (SAVE, LOAD) or SGF (EXPORT, IMPORT).
+struct Doors {
+  Record rec;
+  Sgf sgf;
+};
+
+// The game saved (or exported) and loaded (or imported) into h comes back as the same line of
+// play, shown at the same step, with the marks and the count of a game played to that step.
+// On disk through the game's own commands, or else in memory: written, read and replayed.
+void expectRoundTrip(Game& g, Logged& h, Doors& doors, bool asSgf, bool onDisk, Tally& tally) {
   h.log.take();
-  rec.LOAD(*h);
-  if (replayEndsEarly(g)) {
-    ASSERT_EQ(h.log.take(), std::vector<std::string>{"GO - Load failed"});
-    ASSERT_EQ(WRITEREC(*h), line);
-    ASSERT_TRUE(std::equal(boards.begin(), boards.end(), h->BD.begin()));
-    tally.refusedLoads += 1;
-    return;
+  (asSgf ? tally.imports : tally.loads) += 1;
+  if (onDisk && asSgf) {
+    doors.sgf.EXPORT(g);
+    doors.sgf.IMPORT(*h);
+  } else if (onDisk) {
+    doors.rec.SAVE(g);
+    doors.rec.LOAD(*h);
+  } else {
+    std::istringstream text(asSgf ? WRITESGF(g) : WRITEREC(g));
+    const std::optional<Saved> saved = asSgf ? READSGF(text) : READREC(text);
+    ASSERT_TRUE(saved && REPLAY(*h, *saved)) << WRITEREC(g);
+    h.log.events.push_back("refit");
   }
-  tally.loads += 1;
-  ASSERT_EQ(h.log.events.back(), "refit");
-  ASSERT_TRUE(sameLine(g, *h));
+  tally.movesAfterAnEnd += goesOnAfterAnEnd(g);
+  ASSERT_EQ(h.log.events.back(), "refit") << WRITEREC(g);
+  ASSERT_TRUE(sameLine(g, *h)) << WRITEREC(g);
   expectSound(*h);
-  // Replayed, the game ends only at a second pass in a row, and stays ended at its last step.
+  // The file holds no end of the game: replayed, it ends at a second pass in a row that is the
+  // last step, shown.
   const bool ended =
       g.STEP == g.STEPEND && g.STEP >= 2 && isPass(g, g.STEP) && isPass(g, g.STEP - 1);
   ASSERT_EQ(h->GAMEOVER, ended);
@@ -151,72 +168,96 @@ bool removedAny(const Board& before, const Board& after, int32_t n) {
   return false;
 }
 
+// What a random session does, by weight.
+enum Command { Put, Pass, Undo, Redo, Check, Edge, Restart, Size, Save, Export };
+using Mix = std::array<double, Export + 1>;
+
 // Stones go into a small window of the board, so that even large boards see captures and kos.
-void playRandomGame(int32_t size, int commands, std::mt19937& rng, Logged& h, Record& rec,
-                    Tally& tally) {
+void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk, std::mt19937& rng,
+                    Logged& h, Doors& doors, Tally& tally) {
   Logged t(size);
   Game& g = *t;
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  std::discrete_distribution<int> command(mix.begin(), mix.end());
   int32_t w = std::min(g.BDSZ, pick(3, 6)), ox = pick(0, g.BDSZ - w), oy = pick(0, g.BDSZ - w);
   for (int c = 0; c < commands; ++c) {
     const int32_t step = g.STEP, stepend = g.STEPEND;
     const Board board = g.BD[g.STEP];
-    const int roll = pick(0, 99);
-    if (roll < 70) {
-      const int32_t x = ox + pick(1, w), y = oy + pick(1, w);
-      g.PUT(x, y);
-      if (g.STEP == step) {
-        ASSERT_EQ(g.STEPEND, stepend);
-        ASSERT_EQ(g.BD[g.STEP], board);
-        if (!g.GAMEOVER && board[x][y] == 0 && !g.historyFull()) {
-          ASSERT_TRUE(g.BDJ[x][y]);
-          tally.repetitions += 1;
+    switch (static_cast<Command>(command(rng))) {
+      case Put: {
+        const int32_t x = ox + pick(1, w), y = oy + pick(1, w);
+        g.PUT(x, y);
+        if (g.STEP == step) {
+          ASSERT_EQ(g.STEPEND, stepend);
+          ASSERT_EQ(g.BD[g.STEP], board);
+          if (!g.GAMEOVER && board[x][y] == 0 && !g.historyFull()) {
+            ASSERT_TRUE(g.BDJ[x][y]);
+            tally.repetitions += 1;
+          }
+        } else {
+          ASSERT_EQ(g.STEP, step + 1);
+          ASSERT_EQ(g.STEPEND, g.STEP);
+          if (g.BD[g.STEP][x][y] == 0) tally.suicides += 1;
+          tally.captures += removedAny(board, g.BD[g.STEP], g.BDSZ);
         }
-      } else {
-        ASSERT_EQ(g.STEP, step + 1);
-        ASSERT_EQ(g.STEPEND, g.STEP);
-        if (g.BD[g.STEP][x][y] == 0) tally.suicides += 1;
-        tally.captures += removedAny(board, g.BD[g.STEP], g.BDSZ);
+        break;
       }
-    } else if (roll < 76) {
-      const bool over = g.GAMEOVER;
-      g.PASS();
-      tally.gameovers += !over && g.GAMEOVER;
-    } else if (roll < 86) {
-      g.UNDO();
-    } else if (roll < 95) {
-      g.REDO();
-    } else if (roll < 96) {
-      g.CHECKJ();
-    } else if (roll < 97) {
-      // Clicks left of, above, right of or below the board.
-      const int32_t edge[] = {0, -1, g.BDSZ + 1, g.BDSZ + 5};
-      g.PUT(edge[pick(0, 3)], pick(-1, g.BDSZ + 2));
-    } else if (roll < 98) {
-      g.RESTART();
-    } else if (roll < 99) {
-      g.SETSIZE(pick(std::max(1, size - 2), std::min(27, size + 2)));
-      w = std::min(g.BDSZ, pick(3, 6)), ox = pick(0, g.BDSZ - w), oy = pick(0, g.BDSZ - w);
-    } else {
-      ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, rec, tally));
+      case Pass: {
+        const bool over = g.GAMEOVER;
+        g.PASS();
+        tally.gameovers += !over && g.GAMEOVER;
+        break;
+      }
+      case Undo:
+        g.UNDO();
+        break;
+      case Redo:
+        g.REDO();
+        break;
+      case Check:
+        g.CHECKJ();
+        break;
+      case Edge: {  // clicks left of, above, right of or below the board
+        const int32_t edge[] = {0, -1, g.BDSZ + 1, g.BDSZ + 5};
+        g.PUT(edge[pick(0, 3)], pick(-1, g.BDSZ + 2));
+        break;
+      }
+      case Restart:
+        g.RESTART();
+        break;
+      case Size:
+        g.SETSIZE(pick(std::max(1, size - 2), std::min(27, size + 2)));
+        w = std::min(g.BDSZ, pick(3, 6)), ox = pick(0, g.BDSZ - w), oy = pick(0, g.BDSZ - w);
+        break;
+      case Save:
+        ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, false, onDisk, tally));
+        break;
+      case Export:
+        ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, true, onDisk, tally));
+        break;
     }
     ASSERT_NO_FATAL_FAILURE(expectSound(g)) << "command " << c;
   }
-  ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, rec, tally));
+  ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, false, true, tally));
+  ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, true, true, tally));
 }
 
-TEST(Property, RandomGamesOnEverySize) {
+struct Property : testing::Test {
   TempDir dir;
-  Record rec{dir.file("tirvo.sav")};
+  Doors doors{Record{dir.file("tirvo.sav")}, Sgf{dir.file("tirvo.sgf")}};
   Logged h;  // loads go into one long-lived game, so nothing of an earlier load may linger
   Tally tally;
+};
+
+TEST_F(Property, RandomGamesOnEverySize) {
   std::mt19937 rng(20240611);
+  const Mix mix{70, 6, 10, 9, 1, 1, 1, 1, 1, 0};
   for (int32_t size = 2; size <= MAXBDSZ; ++size) {
     // A full check costs about size^4 on these boards, so the large ones play short games.
     const int games = size <= 5 ? 15 : size <= 9 ? 10 : size <= 13 ? 2 : 1;
     const int commands = size <= 5 ? 150 : size <= 9 ? 100 : size <= 13 ? 60 : 20;
     for (int i = 0; i < games; ++i)
-      ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, rng, h, rec, tally))
+      ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, true, rng, h, doors, tally))
           << "size " << size << " game " << i;
   }
   // The games must have reached the cases they are for.
@@ -225,7 +266,24 @@ TEST(Property, RandomGamesOnEverySize) {
   EXPECT_GT(tally.repetitions, 20);
   EXPECT_GT(tally.gameovers, 10);
   EXPECT_GT(tally.loads, 100);
-  EXPECT_GT(tally.refusedLoads, 0);
+}
+
+// Sessions full of passes, undos and redos, saved and exported often: every save loads back and
+// every export imports back as the game that was played, also where a pass that ended the game
+// was taken back and the game went on.
+TEST_F(Property, EverySaveLoadsBack) {
+  std::mt19937 rng(12);
+  const Mix mix{30, 22, 20, 14, 0, 1, 1, 0, 6, 6};
+  for (int game = 0; game < 80; ++game) {
+    const int32_t size = game % 4 == 3 ? 10 + game % 17 : 2 + game % 8;
+    const int commands = size <= 9 ? 150 : 40;
+    ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, false, rng, h, doors, tally))
+        << "game " << game;
+  }
+  EXPECT_GT(tally.gameovers, 300);
+  EXPECT_GT(tally.loads, 500);
+  EXPECT_GT(tally.imports, 500);
+  EXPECT_GT(tally.movesAfterAnEnd, 300);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
 
 #include "title_log.h"
+#include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
@@ -86,11 +89,18 @@ TEST_F(RecordFile, StaleNewFileDoesNotStopASave) {
   EXPECT_FALSE(std::filesystem::exists(rec.FSAV + ".new"));
 }
 
-// Every file and directory under `root`, with each file's content.
+// Every file, link and directory under `root`: its permission bits and its content, the link's
+// target, or "<dir>".
 std::map<std::string, std::string> tree(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
   std::map<std::string, std::string> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    found[entry.path().string()] = entry.is_directory() ? "<dir>" : slurp(entry.path().string());
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::file_status st = entry.symlink_status();
+    const std::string what = fs::is_symlink(st)     ? "-> " + fs::read_symlink(entry).string()
+                             : fs::is_directory(st) ? "<dir>"
+                                                    : slurp(entry.path().string());
+    found[entry.path().string()] = std::to_string(static_cast<int>(st.permissions())) + " " + what;
+  }
   return found;
 }
 
@@ -109,43 +119,162 @@ struct DiskFull {
   }
 };
 
+// Who saves: the tests' own user (root, as the test command runs), or an ordinary user to whom
+// the directory belongs, and the last good record too (Owner) or not (Other).
+enum class User { Tests, Owner, Other };
+
 // A save that cannot be made, in the test's directory.
 struct SaveFault {
   const char* name;
   const char* file;               // where the save goes
   const char* blocker = nullptr;  // a directory made first
   rlim_t room = RLIM_INFINITY;    // the most bytes a file may hold
+  User user = User::Tests;
+  std::filesystem::perms mode = std::filesystem::perms::unknown;  // of the last good record
+  const char* linkTo = nullptr;  // `file` is made first as a link to this
 };
 
 class SaveFaults : public RecordFile, public testing::WithParamInterface<SaveFault> {};
 
-// A save that fails says so and changes nothing on disk: the last good record stays, and nothing
-// is left beside it.
+// A save that fails says so and changes nothing on disk: the last good record stays, with its
+// permission bits and any link to it, and nothing is left beside it.
 TEST_P(SaveFaults, ChangeNothingOnDisk) {
   const SaveFault& fault = GetParam();
+  const Unprivileged user;
+  if (fault.user == User::Other && ::geteuid() != 0)
+    GTEST_SKIP() << "another user's file needs root";
   Logged g;
   rec.SAVE(*g);  // the last good record
   for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
   if (fault.blocker) std::filesystem::create_directories(dir.file(fault.blocker));
+  if (fault.linkTo) std::filesystem::create_symlink(fault.linkTo, dir.file(fault.file));
+  if (fault.mode != std::filesystem::perms::unknown)
+    std::filesystem::permissions(rec.FSAV, fault.mode);
+  if (fault.user != User::Tests) user.own(dir.path);
+  if (fault.user == User::Owner) user.own(rec.FSAV);
   rec.FSAV = dir.file(fault.file);
   const auto before = tree(dir.path);
   g.log.take();
-  {
+  auto save = [&] {
+    if (::access(dir.path.c_str(), W_OK | X_OK) != 0) return 2;  // the case would not be tested
     const DiskFull full(fault.room);
     rec.SAVE(*g);
-  }
-  EXPECT_EQ(g.log.take(), (Events{"GO - Save failed"}));
+    return g.log.take() == Events{"GO - Save failed"} ? 0 : 1;
+  };
+  EXPECT_EQ(fault.user == User::Tests ? save() : user.run(save), 0);
   EXPECT_EQ(tree(dir.path), before);
 }
 
+using std::filesystem::perms;
 INSTANTIATE_TEST_SUITE_P(
     Record, SaveFaults,
     testing::Values(SaveFault{"NewFileBlocked", "tirvo.sav", "tirvo.sav.new/inside"},
                     SaveFault{"RecordIsADirectory", "taken.sav", "taken.sav/inside"},
                     SaveFault{"NoDirectory", "missing/tirvo.sav"},
                     SaveFault{"DiskFullAtOnce", "tirvo.sav", nullptr, 0},
-                    SaveFault{"DiskFullHalfWay", "tirvo.sav", nullptr, 12}),  // a short write
+                    SaveFault{"DiskFullHalfWay", "tirvo.sav", nullptr, 12},  // a short write
+                    // Files the user may not write, in a directory the user may write: a plain open
+                    // for writing would be refused, so the rename must not replace them either.
+                    SaveFault{"ReadOnlyRecord", "tirvo.sav", nullptr, RLIM_INFINITY, User::Owner,
+                              perms::owner_read | perms::group_read | perms::others_read},
+                    SaveFault{"AnotherUsersRecord", "tirvo.sav", nullptr, RLIM_INFINITY,
+                              User::Other},
+                    SaveFault{"LinkToAReadOnlyRecord", "link.sav", nullptr, RLIM_INFINITY,
+                              User::Owner, perms::owner_read, "tirvo.sav"},
+                    SaveFault{"LoopOfLinks", "loop.sav", nullptr, RLIM_INFINITY, User::Tests,
+                              perms::unknown, "loop.sav"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A record reached through symbolic links: the links stay as they are, and the file at their
+// end, beside which the new record is written, is replaced (made, when it is not there yet).
+TEST(RecordLinks, SaveReplacesTheFileALinkLeadsTo) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // made in order: name, target
+    const char* reached;                                     // the file the record goes to
+  };
+  TempDir outside;
+  const std::string absolute = outside.file("far.sav");
+  const Case cases[] = {
+      {"relative", {{"tirvo.sav", "games/real.sav"}}, "games/real.sav"},
+      {"absolute", {{"tirvo.sav", absolute}}, nullptr},
+      {"chain", {{"mid.sav", "games/real.sav"}, {"tirvo.sav", "mid.sav"}}, "games/real.sav"},
+      {"to a folder's link", {{"more", "games"}, {"tirvo.sav", "more/real.sav"}}, "games/real.sav"},
+      {"dangling", {{"tirvo.sav", "games/later.sav"}}, "games/later.sav"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("games"));
+    spit(dir.file("games/real.sav"), "9\r\n0 0\r\n");
+    spit(absolute, "9\r\n0 0\r\n");
+    for (const auto& [name, target] : c.links)
+      std::filesystem::create_symlink(target, dir.file(name));
+    Record rec{dir.file("tirvo.sav")};
+    Logged g;
+    g->PUT(4, 4);
+    g.log.take();
+    rec.SAVE(*g);
+    EXPECT_EQ(g.log.take(), (Events{"GO - Save"})) << c.name;
+    const std::string reached = c.reached ? dir.file(c.reached) : absolute;
+    EXPECT_EQ(slurp(reached), "19\r\n1 1\r\n4 4\r\n") << c.name;
+    for (const auto& [name, target] : c.links)
+      EXPECT_EQ(std::filesystem::read_symlink(dir.file(name)), target) << c.name;
+    auto files = tree(dir.path);
+    const auto outsideFiles = tree(outside.path);
+    files.insert(outsideFiles.begin(), outsideFiles.end());
+    for (const auto& [path, what] : files)
+      EXPECT_FALSE(path.ends_with(".new")) << c.name << ": " << path;
+  }
+}
+
+// The new record keeps the permission bits of the one it replaces, also one that only root may
+// write (root replaces it, as a plain open for writing would).
+TEST_F(RecordFile, SaveKeepsThePermissionBits) {
+  using std::filesystem::perms;
+  Logged g;
+  for (const perms mode : {perms::owner_read | perms::owner_write,
+                           perms::owner_read | perms::owner_write | perms::group_read |
+                               perms::group_write | perms::others_read,
+                           perms::owner_all | perms::group_read, perms::owner_read}) {
+    if (mode == perms::owner_read && ::geteuid() != 0) continue;
+    spit(rec.FSAV, "old");
+    std::filesystem::permissions(rec.FSAV, mode);
+    g->PUT(g->STEP + 1, 1);
+    g.log.take();
+    rec.SAVE(*g);
+    EXPECT_EQ(g.log.take(), (Events{"GO - Save"}));
+    EXPECT_EQ(slurp(rec.FSAV), WRITEREC(*g));
+    EXPECT_EQ(std::filesystem::status(rec.FSAV).permissions(), mode);
+  }
+}
+
+// An ordinary user saves over its own record through a link: replaced, still its own, with its
+// permission bits, and the link kept.
+TEST_F(RecordFile, AnOrdinaryUserSavesItsOwnRecord) {
+  const Unprivileged user;
+  spit(rec.FSAV, "old");
+  std::filesystem::permissions(rec.FSAV, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+  user.own(dir.path);
+  user.own(rec.FSAV);
+  std::filesystem::create_symlink("tirvo.sav", dir.file("link.sav"));
+  Record link{dir.file("link.sav")};
+  Logged g;
+  g->PUT(2, 2);
+  g.log.take();
+  EXPECT_EQ(user.run([&] {
+    link.SAVE(*g);
+    return g.log.take() == Events{"GO - Save"} ? 0 : 1;
+  }),
+            0);
+  EXPECT_EQ(slurp(rec.FSAV), "19\r\n1 1\r\n2 2\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link.FSAV));
+  struct stat st {};
+  ASSERT_EQ(::stat(rec.FSAV.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, user.uid);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
 
 // Spellings that read like the file SAVE writes for: 9 lines, 3 moves, shown at step 2,
 // black (3, 3), white passes, black (4, 5).
@@ -196,6 +325,66 @@ TEST_F(RecordFile, MissingNumbersAtTheEndReadAsZero) {
   EXPECT_EQ(g->SC[3], 169);
 }
 
+// Games played with passes and undos, saved, then loaded into another game. A step "P" passes,
+// "U" undoes, "x,y" places a stone.
+struct Played {
+  const char* name;
+  std::vector<std::string> steps;
+  bool ended;  // the loaded game has ended
+};
+
+class PlayedGames : public RecordFile, public testing::WithParamInterface<Played> {};
+
+// Every record the game writes loads back as the line of play it holds, with the marks and
+// the count of that line at the saved step. The file holds no end of the game, so a loaded game
+// has ended exactly when it shows two passes in a row at its last step.
+TEST_P(PlayedGames, LoadBackAsPlayed) {
+  Logged g(9);
+  for (const std::string& step : GetParam().steps) {
+    if (step == "P")
+      g->PASS();
+    else if (step == "U")
+      g->UNDO();
+    else
+      g->PUT(step[0] - '0', step[2] - '0');
+  }
+  rec.SAVE(*g);
+  Logged h(19);
+  rec.LOAD(*h);
+  EXPECT_EQ(h.log.events.back(), "refit");
+  ASSERT_TRUE(sameLine(*g, *h)) << slurp(rec.FSAV);
+  EXPECT_EQ(h->GAMEOVER, GetParam().ended);
+  g->CHECKJ();
+  EXPECT_EQ(h->BDJ, g->BDJ);
+  EXPECT_EQ(h->BDJPASS, g->BDJPASS);
+  EXPECT_EQ(h->SC, g->SC);
+  // Where the loaded game's end differs from the saved one's, one undo or one pass mends it.
+  if (h->GAMEOVER && !g->GAMEOVER) {
+    h->UNDO();
+    g->UNDO();
+    EXPECT_TRUE(sameLine(*g, *h));
+  } else if (g->GAMEOVER && !h->GAMEOVER) {
+    h->PASS();
+  }
+  EXPECT_EQ(h->GAMEOVER, g->GAMEOVER);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, PlayedGames,
+    testing::Values(
+        // An ending pass taken back, a pass again, then a stone: the second pass ends the
+        // replay's game for a moment, and the stone is still made.
+        Played{"StoneAfterAnEndTakenBack", {"P", "P", "U", "P", "4,4"}, false},
+        Played{"PassAfterAnEndTakenBack", {"P", "P", "U", "P", "P"}, true},
+        Played{"SavedBeforeTheEnd", {"P", "P", "U", "P", "4,4", "U", "U", "U"}, false},
+        Played{"SavedBetweenTwoEnds", {"3,3", "P", "P", "U", "P", "P", "U"}, false},
+        // Left as the record holds them: a game that went on after an ending pass was taken back
+        // reloads as ended ...
+        Played{"PassAgainAfterAnEndTakenBack", {"P", "P", "U", "P"}, true},
+        // ... and a game ended by a pass after a stone that took itself off reloads as running.
+        Played{"EndedAfterASuicide", {"1,2", "5,5", "2,1", "1,1", "P"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Records that are refused: the game on the board stays exactly as it was.
 struct Refused {
   const char* name;
@@ -240,9 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"MoveOffTheBoard", "9\r\n1 1\r\n0 5\r\n"},
         Refused{"MoveBeyondTheBoard", "9\r\n1 1\r\n11 11\r\n"},
         Refused{"HalfAPass", "9\r\n1 1\r\n10 5\r\n"}, Refused{"MissingMove", "9\r\n2 2\r\n3 3\r\n"},
-        Refused{"OccupiedPoint", "9\r\n2 2\r\n3 3\r\n3 3\r\n"},
-        Refused{"MoveAfterTheEnd", "9\r\n3 3\r\n10 10\r\n10 10\r\n4 4\r\n"},
-        Refused{"PassAfterTheEnd", "9\r\n3 3\r\n10 10\r\n10 10\r\n10 10\r\n"}),
+        Refused{"OccupiedPoint", "9\r\n2 2\r\n3 3\r\n3 3\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "title_log.h"
+#include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
@@ -66,6 +67,38 @@ TEST_F(SgfFile, FailedExportKeepsThePreviousFile) {
   EXPECT_EQ(slurp(sgf.FSGF), first);
 }
 
+// The export writes as the save does: through a link to the file it leads to, keeping its
+// permission bits; a file the user may not write is left as it is.
+TEST_F(SgfFile, ExportRespectsThePlayersFile) {
+  using std::filesystem::perms;
+  const Unprivileged user;
+  const std::string real = dir.file("real.sgf");
+  spit(real, "(;)");
+  std::filesystem::permissions(real, perms::owner_read | perms::owner_write);
+  std::filesystem::create_symlink("real.sgf", sgf.FSGF);
+  user.own(dir.path);
+  user.own(real);
+  Logged g(9);
+  g->PUT(3, 3);
+  auto exportAs = [&](const char* said) {
+    return user.run([&] {
+      g.log.take();
+      sgf.EXPORT(*g);
+      return g.log.take() == Events{said} ? 0 : 1;
+    });
+  };
+  EXPECT_EQ(exportAs("GO - Export SGF"), 0);
+  EXPECT_EQ(slurp(real), WRITESGF(*g));
+  EXPECT_TRUE(std::filesystem::is_symlink(sgf.FSGF));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), perms::owner_read | perms::owner_write);
+
+  std::filesystem::permissions(real, perms::owner_read);
+  g->PUT(4, 4);
+  EXPECT_EQ(exportAs("GO - Export SGF failed"), 0);
+  EXPECT_EQ(slurp(real).find("dd"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(real + ".new"));
+}
+
 TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
   Logged g(9);
   playShortGame(*g);
@@ -89,6 +122,23 @@ TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
   h->REDO();
   g->REDO();
   EXPECT_EQ(h->BD[8], g->BD[8]);
+}
+
+// A move after two passes in a row, as the game writes when an ending pass was taken back and
+// a pass played again: the import replays the line as it was played.
+TEST_F(SgfFile, ImportsAMoveAfterTwoPasses) {
+  Logged g(9);
+  for (int i = 0; i < 2; ++i) g->PASS();
+  g->UNDO();
+  g->PASS();
+  g->PUT(3, 3);
+  sgf.EXPORT(*g);
+  EXPECT_EQ(slurp(sgf.FSGF), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[3]\n;B[]\n;W[]\n;B[cc]\n)\n");
+  Logged h(19);
+  sgf.IMPORT(*h);
+  EXPECT_EQ(h.log.events.back(), "refit");
+  EXPECT_TRUE(sameLine(*g, *h));
+  EXPECT_FALSE(h->GAMEOVER);
 }
 
 // Random games on every size read back from their SGF as from their own record file.
@@ -361,7 +411,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TwoMovesInANode", "(;SZ[9];B[aa]W[bb])"},
         Refused{"TwoValues", "(;SZ[9];B[aa][bb])"},
         Refused{"OccupiedPoint", "(;SZ[9];B[aa];W[aa])"},
-        Refused{"MoveAfterTheEnd", "(;SZ[9];B[cc];W[];B[];W[dd])"},
         Refused{"TooManyMoves", manyMoves(rules::MAXSTEP + 1)},
         Refused{"TooManyStepsWithPasses", blackStones(rules::MAXSTEP / 2 + 1)},
         // Setup stones that make no opening, and edited positions.

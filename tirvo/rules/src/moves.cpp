@@ -2,6 +2,16 @@
 
 namespace tirvo::rules {
 
+namespace {
+
+// Said, or the player takes the refused step for a hang. A redo never gets here (it stops at
+// STEPEND), and would say nothing.
+void sayHistoryFull(const Game& game) {
+  if (!game.REPLAYB) game.out->fixedTitle(Title::HistoryFull);
+}
+
+}  // namespace
+
 void Game::PUT(int32_t X, int32_t Y) {
   ++changes;
   if (X < 1 || Y < 1) return;  // left of or above the window: no point, no pass
@@ -12,8 +22,12 @@ void Game::PUT(int32_t X, int32_t Y) {
   auto refuse = [&] {
     if (onBoard) CHECKQ();
   };
-  if (GAMEOVER || historyFull()) return refuse();
+  if (GAMEOVER) return refuse();
   if (!onBoard) return PASS();
+  if (historyFull()) {
+    refuse();
+    return sayHistoryFull(*this);
+  }
   if (BDJ[X][Y] && CHECKJB) return refuse();
   if (BD[s][X][Y] != 0) return refuse();
   BDJPASS = false;
@@ -28,7 +42,8 @@ void Game::PUT(int32_t X, int32_t Y) {
 
 void Game::PASS() {
   ++changes;
-  if (GAMEOVER || historyFull()) return;
+  if (GAMEOVER) return;
+  if (historyFull()) return sayHistoryFull(*this);
   if (BDJPASS) GAMEOVER = true;  // this pass repeats a position: it is still made and recorded
   const int32_t s = STEP;
   copyToNext();

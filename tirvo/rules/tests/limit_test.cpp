@@ -1,4 +1,4 @@
-// A game that fills the history: MAXSTEP steps are kept, a step beyond is refused.
+// A game that fills the history: MAXSTEP steps are kept, a step beyond is refused and said.
 #include <gtest/gtest.h>
 
 #include "recorder.h"
@@ -42,18 +42,24 @@ TEST(HistoryLimit, GameReachesTheLimitAndFurtherStepsAreRefused) {
   EXPECT_FALSE(t->BDJ[1][1]);
   EXPECT_TRUE(t->BDJPASS);
 
-  // Full: a stone, a pass and a click beyond the board are refused silently.
+  // Full: a stone, a pass (one that would end the game) and a click beyond the board are
+  // refused, each saying so; a redo at the end of the record and a click left of the board say
+  // nothing.
   t.rec.take();
   const auto board = t->BD[MAXSTEP];
+  const auto regions = t->BDQ;
   t->PUT(26, 26);
   t->PASS();
   t->PUT(27, 27);
   t->REDO();
+  t->PUT(0, 5);
   EXPECT_EQ(t->STEP, MAXSTEP);
   EXPECT_EQ(t->STEPEND, MAXSTEP);
   EXPECT_FALSE(t->GAMEOVER);
   EXPECT_EQ(t->BD[MAXSTEP], board);
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_EQ(t->BDQ, regions);  // the refused stone's trial left the region data as it was
+  EXPECT_EQ(t.rec.take(), (std::vector<std::string>{"title HistoryFull", "title HistoryFull",
+                                                    "title HistoryFull"}));
 
   // The J key and stepping back and forth still work at the limit.
   t->CHECKJ();

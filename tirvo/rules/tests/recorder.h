@@ -26,8 +26,9 @@ struct Recorder : Signals {
                                         "AudioOn",    "AudioOff",
                                         "LoadFailed", "SaveFailed",
                                         "SgfExport",  "SgfExportFailed",
-                                        "SgfImport",  "SgfImportFailed"};
-    static_assert(std::size(names) == static_cast<size_t>(Title::SgfImportFailed) + 1);
+                                        "SgfImport",  "SgfImportFailed",
+                                        "HistoryFull"};
+    static_assert(std::size(names) == static_cast<size_t>(Title::HistoryFull) + 1);
     events.push_back(std::string("title ") + names[static_cast<int>(title)]);
   }
   void refit() override { events.push_back("refit"); }

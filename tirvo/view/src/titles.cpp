@@ -54,6 +54,8 @@ std::string fixedTitle(const rules::Game& game, Title title) {
       return "GO - Import SGF";
     case Title::SgfImportFailed:
       return "GO - Import SGF failed";
+    case Title::HistoryFull:
+      return "GO - History full";
   }
   return "GO";
 }

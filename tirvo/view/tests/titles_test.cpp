@@ -97,7 +97,8 @@ TEST(Titles, FixedTitles) {
                                                  {Title::AudioOn, "GO - Audio ON"},
                                                  {Title::AudioOff, "GO - Audio OFF"},
                                                  {Title::LoadFailed, "GO - Load failed"},
-                                                 {Title::SaveFailed, "GO - Save failed"}};
+                                                 {Title::SaveFailed, "GO - Save failed"},
+                                                 {Title::HistoryFull, "GO - History full"}};
   for (const auto& [title, text] : cases) EXPECT_EQ(fixedTitle(*t.game, title), text);
   t.game->SETSIZE(13);
   EXPECT_EQ(t.log.titles, (std::vector<std::string>{"GO - New", "GO - Size 13"}));

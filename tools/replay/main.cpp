@@ -15,11 +15,13 @@
 #include "tirvo/record/record.h"
 #include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
+#include "tirvo/score/scoring.h"
 #include "tirvo/view/titles.h"
 
 namespace {
 
 using tirvo::rules::Game;
+using tirvo::score::Scoring;
 
 // What one command made the user see and hear.
 struct Log : tirvo::rules::Signals {
@@ -67,7 +69,34 @@ std::optional<int32_t> integer(const std::string& word) {
   return static_cast<int32_t>(v);
 }
 
-std::string state(const Game& g, const Log& log, const std::string& line,
+// A komi word: a multiple of 0.5 from -100 to 100, in half points.
+std::optional<int32_t> komiHalves(const std::string& word) {
+  if (word.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(word.c_str(), &end);
+  if (*end != '\0' || !(v >= -100 && v <= 100) || v * 2 != static_cast<int32_t>(v * 2))
+    return std::nullopt;
+  return static_cast<int32_t>(v * 2);
+}
+
+// The scoring fields: komi, dead, result and scoredArea.
+std::string scoringState(const Game& g, const Scoring& sc) {
+  std::string out = ",\"komi\":" + tirvo::score::halves(sc.komi()) + ",\"dead\":[";
+  bool first = true;
+  for (int32_t x = 1; x <= g.BDSZ; ++x)
+    for (int32_t y = 1; y <= g.BDSZ; ++y)
+      if (sc.dead()[x][y]) {
+        out += (first ? "[" : ",[") + std::to_string(x) + "," + std::to_string(y) + "]";
+        first = false;
+      }
+  out += "],\"result\":";
+  if (!sc.active()) return out + "null,\"scoredArea\":null";
+  const tirvo::score::Area a = sc.area(g);
+  return out + quoted(sc.sgfResult(g)) + ",\"scoredArea\":[" + std::to_string(a.black) + "," +
+         std::to_string(a.white) + "," + std::to_string(a.neutral) + "]";
+}
+
+std::string state(const Game& g, const Scoring& sc, const Log& log, const std::string& line,
                   const std::string& error) {
   std::string out = "{\"command\":" + quoted(line);
   if (!error.empty()) out += ",\"error\":" + quoted(error);
@@ -89,27 +118,56 @@ std::string state(const Game& g, const Log& log, const std::string& line,
   out += std::string("],\"bdjpass\":") + (g.BDJPASS ? "true" : "false") +
          ",\"gameover\":" + (g.GAMEOVER ? "true" : "false") + ",\"area\":[" +
          std::to_string(g.SC[1]) + "," + std::to_string(g.SC[2]) + "," + std::to_string(g.SC[3]) +
-         "],\"title\":" + (log.title ? quoted(*log.title) : "null") +
+         "]" + scoringState(g, sc) + ",\"title\":" + (log.title ? quoted(*log.title) : "null") +
          ",\"sounds\":" + std::to_string(log.sounds) +
          ",\"refit\":" + (log.refitted ? "true" : "false") + "}";
   return out;
 }
 
+// The scoring commands (score, dead X Y, komi V); nullopt for any other command.
+std::optional<std::string> runScoring(Game& g, Scoring& sc, Log& log,
+                                      const std::vector<std::string>& w) {
+  const std::string& cmd = w[0];
+  if (cmd == "score") {
+    if (w.size() != 1) return "score takes no arguments";
+    if (sc.start(g)) log.title = sc.resultTitle(g);
+    return "";
+  }
+  if (cmd == "dead") {
+    const auto x = w.size() == 3 ? integer(w[1]) : std::nullopt;
+    const auto y = w.size() == 3 ? integer(w[2]) : std::nullopt;
+    if (!x || !y) return "dead takes 2 integer(s)";
+    if (sc.toggle(g, *x, *y)) log.title = sc.resultTitle(g);
+    return "";
+  }
+  if (cmd == "komi") {
+    const auto v = w.size() == 2 ? komiHalves(w[1]) : std::nullopt;
+    if (!v) return "komi takes a multiple of 0.5 from -100 to 100";
+    sc.setKomi(*v);
+    log.title = sc.komiTitle(g);
+    return "";
+  }
+  return std::nullopt;
+}
+
 // Runs one command; the error text, or "" when the command was understood.
-std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf,
+std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Scoring& sc, Log& log,
                 const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
   auto args = [&](size_t n) { return w.size() == n + 1; };
+  if (auto scored = runScoring(g, sc, log, w)) return *scored;
   if (cmd == "put" || cmd == "size") {
     const size_t n = cmd == "put" ? 2 : 1;
     std::vector<int32_t> v;
     for (size_t i = 1; i < w.size() && i <= n; ++i)
       if (auto x = integer(w[i])) v.push_back(*x);
     if (!args(n) || v.size() != n) return cmd + " takes " + std::to_string(n) + " integer(s)";
-    if (cmd == "put")
+    if (cmd == "put") {
       g.PUT(v[0], v[1]);
-    else
+    } else {
       g.SETSIZE(v[0]);
+      if (v[0] == g.BDSZ && log.refitted) sc.end();  // an accepted size change
+    }
     return "";
   }
   if (!args(0)) {
@@ -118,26 +176,31 @@ std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf,
       return "unknown command";
     return cmd + " takes no arguments";
   }
-  if (cmd == "pass")
+  if (cmd == "pass") {
     g.PASS();
-  else if (cmd == "undo")
+  } else if (cmd == "undo") {
     g.UNDO();
-  else if (cmd == "redo")
+    sc.end();
+  } else if (cmd == "redo") {
     g.REDO();
-  else if (cmd == "restart")
+  } else if (cmd == "restart") {
     g.RESTART();
-  else if (cmd == "check")
+    sc.end();
+  } else if (cmd == "check") {
     g.CHECKJ();
-  else if (cmd == "save")
+  } else if (cmd == "save") {
     rec.SAVE(g);
-  else if (cmd == "load")
+  } else if (cmd == "load") {
     rec.LOAD(g);
-  else if (cmd == "export")
+    if (log.refitted) sc.end();  // only a load that replaced the game refits
+  } else if (cmd == "export") {
     sgf.EXPORT(g);
-  else if (cmd == "import")
+  } else if (cmd == "import") {
     sgf.IMPORT(g);
-  else
+    if (log.refitted) sc.end();  // as a load
+  } else {
     return "unknown command";
+  }
   return "";
 }
 
@@ -159,7 +222,8 @@ int main(int argc, char** argv) {
   log.game = game.get();
   tirvo::record::Record rec(args.empty() ? "tirvo.sav" : args[0]);
   tirvo::record::Sgf sgf;  // "tirvo.sgf" in the current folder, whatever record file is named
-  game->RESTART();         // as the game's main loop begins
+  Scoring scoring;
+  game->RESTART();  // as the game's main loop begins
   std::string line;
   std::string lastLine;
   std::string lastError;
@@ -171,15 +235,15 @@ int main(int argc, char** argv) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     log.clear();
-    const std::string error = run(*game, rec, sgf, w);
+    const std::string error = run(*game, rec, sgf, scoring, log, w);
     if (!onlyLast) {
-      std::cout << state(*game, log, line, error) << '\n';
+      std::cout << state(*game, scoring, log, line, error) << '\n';
       continue;
     }
     lastLine = line;
     lastError = error;
     ran = true;
   }
-  if (ran) std::cout << state(*game, log, lastLine, lastError) << '\n';
+  if (ran) std::cout << state(*game, scoring, log, lastLine, lastError) << '\n';
   return 0;
 }

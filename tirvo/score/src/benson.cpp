@@ -45,10 +45,10 @@ int32_t label(int32_t bdsz, Inside inside, rules::Board& id) {
 // The chains of `colour` that survive Benson's reduction, marked on their points.
 void aliveOf(const rules::Board& bd, int32_t bdsz, int32_t colour, rules::Marks& alive) {
   rules::Board chain, region;
-  const int32_t chains = label(bdsz, [&](int32_t x, int32_t y) { return bd[x][y] == colour; },
-                               chain);
-  const int32_t regions = label(bdsz, [&](int32_t x, int32_t y) { return bd[x][y] != colour; },
-                                region);
+  const int32_t chains = label(
+      bdsz, [&](int32_t x, int32_t y) { return bd[x][y] == colour; }, chain);
+  const int32_t regions = label(
+      bdsz, [&](int32_t x, int32_t y) { return bd[x][y] != colour; }, region);
   // borders[r]: the chains next to region r; vital[r]: those next to every empty point of r.
   std::vector<std::vector<int32_t>> borders(regions + 1), vital(regions + 1);
   std::vector<bool> started(regions + 1, false);

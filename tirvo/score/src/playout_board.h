@@ -21,7 +21,9 @@ class PlayoutBoard {
   static int32_t cell(int32_t x, int32_t y) { return y * kWidth + x; }
   int32_t at(int32_t c) const { return colour_[c]; }
   int32_t emptyCount() const { return emptyCount_; }
-  int32_t empty(int32_t i) const { return empties_[i]; }  // the i-th empty cell, 0 <= i < emptyCount
+  int32_t empty(int32_t i) const {
+    return empties_[i];
+  }  // the i-th empty cell, 0 <= i < emptyCount
 
   // A move of `colour` on the empty cell c a playout may make: not the ko recapture, not
   // suicide, not filling its own one-point eye, not putting a group of more than `maxSacrifice`

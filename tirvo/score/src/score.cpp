@@ -101,8 +101,8 @@ std::string resultTitle(int32_t step, const Area& area, int32_t komi) {
   std::string outcome = "Draw";
   if (lead > 0) outcome = "Black wins by " + halves(lead);
   if (lead < 0) outcome = "White wins by " + halves(-lead);
-  return "GO(" + std::to_string(step) + ") - " + outcome + " <" + std::to_string(area.black) +
-         ":" + std::to_string(area.white) + "(" + std::to_string(area.neutral) + ")> komi " +
+  return "GO(" + std::to_string(step) + ") - " + outcome + " <" + std::to_string(area.black) + ":" +
+         std::to_string(area.white) + "(" + std::to_string(area.neutral) + ")> komi " +
          halves(komi);
 }
 

@@ -10,40 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "diagram.h"
 #include "gnugo_games.h"
 #include "tirvo/score/score.h"
 
 namespace tirvo::score {
 namespace {
-
-// A position from rows of text, top row first: X black, O white, lower case for the stones
-// expected dead, '.' empty.
-struct Diagram {
-  rules::Board board{};
-  rules::Marks dead{};
-  int32_t size = 0;
-};
-
-Diagram diagram(const std::vector<std::string>& rows) {
-  Diagram d;
-  d.size = static_cast<int32_t>(rows.size());
-  for (int32_t y = 1; y <= d.size; ++y)
-    for (int32_t x = 1; x <= d.size; ++x) {
-      const char c = rows[y - 1][x - 1];
-      d.board[x][y] = (c == 'X' || c == 'x') ? 1 : (c == 'O' || c == 'o') ? 2 : 0;
-      d.dead[x][y] = c == 'x' || c == 'o';
-    }
-  return d;
-}
-
-std::string picture(const rules::Board& bd, const rules::Marks& dead, int32_t size) {
-  std::string out;
-  for (int32_t y = 1; y <= size; ++y) {
-    for (int32_t x = 1; x <= size; ++x) out += (dead[x][y] ? ".xo" : ".XO")[bd[x][y]];
-    out += '\n';
-  }
-  return out;
-}
 
 struct Case {
   const char* name;
@@ -78,8 +50,9 @@ TEST(Guess, HandMadePositions) {
         "OOOO.O.",  //
         ".O.OOOO",  //
         "OOOO.O."}},
-      {"one colour only", {".........", "..X......", ".......X.", "...XX....", ".........",
-                           ".........", "..X...X..", ".........", "........."}},
+      {"one colour only",
+       {".........", "..X......", ".......X.", "...XX....", ".........", ".........", "..X...X..",
+        ".........", "........."}},
       {"an empty board", {"....", "....", "....", "...."}},
       {"stones left in the other side's territory are dead",
        {"..XO...",  //

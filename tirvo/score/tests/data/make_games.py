@@ -7,7 +7,8 @@ the output file:
 
     <size> <level> <seed> | <moves, GTP vertices, black first, "pass"> | <dead stones' vertices>
 
-Usage: make_games.py [--out FILE] [--games 9:40,13:15,19:5] [--first-seed N]
+Usage: make_games.py [--out FILE] [--games 9:45:1,13:15:101,19:6:201]
+(size:count:first seed; the seeds go on from there, one per game, past any game that fails)
 Needs the Debian package gnugo (/usr/games/gnugo).
 """
 import argparse
@@ -23,7 +24,7 @@ class Gtp:
     def __init__(self, size, level, seed):
         self.proc = subprocess.Popen(
             [GNUGO, "--mode", "gtp", "--chinese-rules", "--allow-all-suicide",
-             "--situational-superko", "--level", str(level), "--seed", str(seed),
+             "--situational-superko", "--never-resign", "--level", str(level), "--seed", str(seed),
              "--boardsize", str(size)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
@@ -81,15 +82,14 @@ def play_game(size, level, seed, rng):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default="gnugo_games.txt")
-    ap.add_argument("--games", default="9:40,13:15,19:5")
-    ap.add_argument("--first-seed", type=int, default=1)
+    ap.add_argument("--games", default="9:45:1,13:15:101,19:6:201")
     args = ap.parse_args()
-    seed = args.first_seed
     with open(args.out, "w") as out:
-        out.write("# GNU Go 3.8 self-play, --chinese-rules --allow-all-suicide --situational-superko\n")
-        out.write("# size level seed | moves | final_status_list dead. Remade by make_games.py\n")
+        out.write("# GNU Go 3.8 self-play under New Zealand rules (--chinese-rules --allow-all-suicide\n")
+        out.write("# --situational-superko --never-resign); made by: make_games.py --games %s\n" % args.games)
+        out.write("# size level seed | moves | final_status_list dead\n")
         for part in args.games.split(","):
-            size, count = (int(n) for n in part.split(":"))
+            size, count, seed = (int(n) for n in part.split(":"))
             made = 0
             while made < count:
                 rng = random.Random(seed)

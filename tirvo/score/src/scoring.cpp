@@ -20,7 +20,7 @@ bool Scoring::start(const rules::Game& game) {
 }
 
 bool Scoring::toggle(const rules::Game& game, int32_t x, int32_t y) {
-  if (!game.GAMEOVER) return false;
+  if (!game.GAMEOVER || x < 1 || y < 1 || x > game.BDSZ || y > game.BDSZ) return false;
   const Marks group = groupAt(game.BD[game.STEP], game.BDSZ, x, y);
   if (!group[x][y]) return false;
   if (!active_) dead_ = Marks{};

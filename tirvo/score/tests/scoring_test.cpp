@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace tirvo::score {
 namespace {
@@ -42,7 +43,8 @@ TEST(Scoring, StartGuessesTogglesGroupsAndEnds) {
   Scoring scoring;
 
   // A click on an empty point does nothing; one on a stone starts scoring without marks.
-  EXPECT_FALSE(scoring.toggle(*game, 2, 2));
+  for (auto [x, y] : {std::pair{2, 2}, {0, 1}, {1, 0}, {6, 1}, {1, 6}, {-5, 100000}})
+    EXPECT_FALSE(scoring.toggle(*game, x, y));
   EXPECT_FALSE(scoring.active());
   EXPECT_TRUE(scoring.toggle(*game, 4, 5));
   EXPECT_TRUE(scoring.active());

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "x_session.h"
 
@@ -13,6 +15,7 @@ using namespace std::chrono_literals;
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBoard = 0xEFCF6F;  // the board colour
 
 // Centre of board point (x, y) in the start-up window: cells of 30 pixels.
@@ -108,6 +111,62 @@ TEST_F(Game, SavesLoadsSwitchesSoundAndQuits) {
   x.key("Escape");
   EXPECT_EQ(x.waitExit(5), 0);
   EXPECT_EQ(readFile(x.dir() + "/tirvo.sav"), record) << "quitting saves nothing";
+}
+
+// Half of each channel of a colour mixed with half of the board's (alpha 128).
+bool halfOver(uint32_t got, uint32_t stone) {
+  for (int shift : {0, 8, 16}) {
+    const int g = static_cast<int>((got >> shift) & 255);
+    const int s = static_cast<int>((stone >> shift) & 255);
+    const int b = static_cast<int>((kBoard >> shift) & 255);
+    if (std::abs(g - (s * 127 + b * 128) / 255) > 1) return false;
+  }
+  return true;
+}
+
+TEST_F(Game, GhostFollowsThePointerAndNumbersChangeWithV) {
+  x.click(centre(4), centre(4));
+  expectTitle("GO(1) - D16 <361:0(0)>");
+  x.key("g");
+  expectTitle("GO - Ghost ON");
+  x.movePointer(centre(6) + 5, centre(6) - 3);
+  // White to move. Beside the grid lines: half of white over half of the board.
+  const int gx = centre(6) + 4, gy = centre(6) + 4;
+  Shot s = x.shot();
+  EXPECT_TRUE(halfOver(s.at(gx, gy), kWhite)) << std::hex << s.at(gx, gy);
+
+  // Over the stone and in the label strip: no ghost anywhere.
+  for (const auto& [px, py] : {std::pair{centre(4), centre(4)}, {585, 300}}) {
+    x.movePointer(px, py);
+    s = x.shot();
+    EXPECT_EQ(s.at(gx, gy), kBoard) << px << ", " << py;
+    EXPECT_EQ(s.at(centre(4) + 8, centre(4)), kBlack) << px << ", " << py;
+  }
+  x.movePointer(centre(6) - 10, centre(6) + 10);
+  EXPECT_TRUE(halfOver(x.shot().at(gx, gy), kWhite)) << "back on the point";
+  x.movePointer(700, 300);  // straight out of the window
+  EXPECT_EQ(x.shot().at(gx, gy), kBoard) << "the pointer left the window";
+
+  // A click places the stone: no ghost on it while the pointer stays.
+  x.click(centre(6), centre(6));
+  expectTitle("GO(2) - F14 <1:1(359)>");
+  s = x.shot();
+  EXPECT_EQ(s.at(centre(6) - 8, centre(6)), kWhite) << "the white stone, not its ghost";
+  x.key("g");
+  expectTitle("GO - Ghost OFF");
+  x.movePointer(centre(8), centre(8));
+  EXPECT_EQ(x.shot().at(centre(8) + 4, centre(8) + 4), kBoard);
+
+  // V: the last 10, none (a red ring on the last stone), all again.
+  x.key("v");
+  expectTitle("GO - Numbers last 10");
+  x.key("v");
+  expectTitle("GO - Numbers none");
+  s = x.shot();
+  EXPECT_EQ(s.at(centre(6) - 5, centre(6)), kRed) << "the ring on the last stone";
+  EXPECT_EQ(s.at(centre(6), centre(6)), kWhite) << "no number inside it";
+  x.key("v");
+  expectTitle("GO - Numbers all");
 }
 
 TEST_F(Game, CloseButtonEndsTheProgram) {

@@ -128,6 +128,10 @@ void XSession::click(int x, int y, int button) const {
       " click " + std::to_string(button));
 }
 
+void XSession::movePointer(int x, int y) const {
+  run("xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
 void XSession::key(const std::string& name) const {
   run("xdotool key --window " + window_ + " " + name);
 }

@@ -34,6 +34,8 @@ class XSession {
   // Waits until the title equals `want` (up to a few seconds); returns the last title seen.
   std::string waitTitle(const std::string& want) const;
   void click(int x, int y, int button = 1) const;
+  // Moves the real pointer to (x, y) of the window's client area, without a click.
+  void movePointer(int x, int y) const;
   void key(const std::string& name) const;
   Shot shot() const;
   // Sends the window manager's close request, as a window's close button does.

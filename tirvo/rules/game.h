@@ -49,7 +49,12 @@ enum class Title {
   SgfExportFailed,
   SgfImport,
   SgfImportFailed,
-  HistoryFull
+  HistoryFull,
+  NumbersAll,
+  NumbersLast10,
+  NumbersNone,
+  GhostOn,
+  GhostOff
 };
 
 // What the engine makes the user see or hear. The shell implements it; tests record it.

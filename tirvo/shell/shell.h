@@ -30,9 +30,12 @@ struct Shell final : rules::Signals {
   // Per turn: a frame when one falls due and the picture changed, one message, and a wait for
   // the next message or frame; until no window.
   void LOOP();
-  void HELP();         // "GO - Help" and the modal help box naming the two help files
-  void INPUT();        // applies the input table to the current event _MS
-  void AUDIOSWITCH();  // M: flips AUDIOB and says so in the title
+  void HELP();           // "GO - Help" and the modal help box naming the two help files
+  void INPUT();          // applies the input table to the current event _MS
+  void AUDIOSWITCH();    // M: flips AUDIOB and says so in the title
+  void numbersSwitch();  // V: all numbers, the last 10, none, all again; says so in the title
+  void ghostSwitch();    // G: the ghost stone on or off; says so in the title
+  void pointerMoved();   // a pointer message: the ghost follows the pointer's position
 
   // What the engine signals.
   void PLAYWAV() override;  // the move sound from its start, if the switch is on

@@ -17,9 +17,21 @@
 #include <string>
 
 #include "display/colors.h"
+#include "display/state.h"
 #include "tirvo/rules/game.h"
 
 namespace tirvo::view {
+
+// Which move numbers a frame shows: every one, those of the last 10 moves whose stones still
+// stand, or none (the last move's stone then carries a red ring).
+enum class Numbers { All, Last10, None };
+
+// A board point; (0, 0) is no point.
+struct Point {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool operator==(const Point&) const = default;
+};
 
 struct View {
   explicit View(const rules::Game& game) : game(&game) {}
@@ -41,9 +53,16 @@ struct View {
   int32_t W = 0;    // client width at the last fit; 0 forces a fit
   int32_t H = 0;    // client height at the last fit
 
+  Numbers numbers = Numbers::All;  // the move numbers shown (V steps through them)
+  bool ghost = false;              // G: a half-transparent stone under the pointer
+  // The pointer in client pixels, as the last pointer message left it; -1 before any.
+  int32_t pointerX = -1, pointerY = -1;
+
   // Layout.
   void GETRT(int32_t X, int32_t Y);  // the current cell := cell (X, Y)
-  void refit();                      // W := 0; H := 0: the next frame fits the board again
+  // The cell under client pixel (x, y), as a click maps it; SZ must be positive.
+  Point cellAt(int32_t x, int32_t y) const { return {x / SZ + 1, y / SZ + 1}; }
+  void refit();  // W := 0; H := 0: the next frame fits the board again
 
   // Board and stones.
   void DRAWBG();                                // the whole W x H client area in CBG
@@ -52,8 +71,10 @@ struct View {
   // A disc of radius R in CBG, then of R - 1 in CFG (a one-pixel rim); nothing if CFG is
   // TRANSPARENT.
   static void CIRCLEXY(int32_t X, int32_t Y, int32_t R, uint32_t CBG, uint32_t CFG);
-  void DRAWC(int32_t X, int32_t Y);  // the stone on (X, Y) at the current step, if any
-  int32_t stoneRadius() const;       // SZ * SZC rounded
+  static void CIRCLEXY(display::PBITMAP B, int32_t X, int32_t Y, int32_t R, uint32_t CBG,
+                       uint32_t CFG);  // the same on surface B
+  void DRAWC(int32_t X, int32_t Y);    // the stone on (X, Y) at the current step, if any
+  int32_t stoneRadius() const;         // SZ * SZC rounded
 
   // Overlays. In cells of fewer than 3 pixels (FW = 0) no text is drawn.
   void DRAWNUM(const std::string& S);  // S in black, centred, kept right of and below pixel 0
@@ -63,6 +84,16 @@ struct View {
   void DRAWQ(int32_t X, int32_t Y);  // 3 x 3 region dot in the owner's colour
   void DRAWJ(int32_t X, int32_t Y);  // 5 x 5 red mark where a stone would repeat a position
   void DRAWPASS();                   // corner cell: stone of the side to move, red if a pass ends
+  // The move numbers in the chosen mode; in mode None the red ring on the last move's stone.
+  void drawNumbers();
+  // Whether the stone of move K (on the board, not a pass) still stands at the current step.
+  bool stillStands(int32_t K) const;
+
+  // Ghost stone. The point a click would place a stone on, if the ghost is on: the pointer
+  // inside the client area, over an empty point that carries no forbidden mark, the game not
+  // ended and the board usable; (0, 0) otherwise. Decided from the pointer and the game now.
+  Point ghostPoint() const;
+  void DRAWGHOST();  // the side to move's stone, blended at alpha 128, on ghostPoint()
 
   // Frame. SHOWQ: the region overlay is held on (the space bar).
   void fit();                  // refits SZ, FW, FH and the label font if the client size changed
@@ -88,6 +119,10 @@ struct View {
   };
   Picture picture(bool SHOWQ) const;  // what a frame drawn now would show
   Picture shown_{};                   // the last frame shown; no back buffer before the first
+  // The ghost's stone on a cell-sized surface keyed by the board colour. The display library
+  // owns the surface for the run; it is remade only when the cell side changes.
+  display::PBITMAP ghostStone = nullptr;
+  int32_t ghostSide = -1;
 };
 
 }  // namespace tirvo::view

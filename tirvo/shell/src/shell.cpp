@@ -54,6 +54,38 @@ void Shell::AUDIOSWITCH() {
   fixedTitle(AUDIOB ? rules::Title::AudioOn : rules::Title::AudioOff);
 }
 
+void Shell::numbersSwitch() {
+  using view::Numbers;
+  switch (view.numbers) {
+    case Numbers::All:
+      view.numbers = Numbers::Last10;
+      fixedTitle(rules::Title::NumbersLast10);
+      return;
+    case Numbers::Last10:
+      view.numbers = Numbers::None;
+      fixedTitle(rules::Title::NumbersNone);
+      return;
+    case Numbers::None:
+      view.numbers = Numbers::All;
+      fixedTitle(rules::Title::NumbersAll);
+      return;
+  }
+}
+
+void Shell::ghostSwitch() {
+  view.ghost = !view.ghost;
+  fixedTitle(view.ghost ? rules::Title::GhostOn : rules::Title::GhostOff);
+}
+
+void Shell::pointerMoved() {
+  // The position in client pixels where the pointer was when it moved: x in the low word,
+  // y in the high word, each signed (left of or above the window is negative).
+  const auto word = [](uint32_t w) { return static_cast<int32_t>(static_cast<int16_t>(w)); };
+  const auto lparam = static_cast<uint32_t>(_MS.LPARAM);
+  view.pointerX = word(lparam & 0xFFFFu);
+  view.pointerY = word(lparam >> 16);
+}
+
 void Shell::PLAYWAV() {
   if (AUDIOB) SETAUDIOPOS(WAVPLAY, 0);
 }
@@ -70,7 +102,8 @@ void Shell::click() {
   // With no usable board (SZ 0) there is no cell under the pointer; the engine itself ignores
   // a column or row below 1, which a pointer left of or above the window gives.
   if (view.SZ <= 0) return;
-  game.PUT(GETMOUSEPOSX() / view.SZ + 1, GETMOUSEPOSY() / view.SZ + 1);
+  const view::Point p = view.cellAt(GETMOUSEPOSX(), GETMOUSEPOSY());
+  game.PUT(p.X, p.Y);
 }
 
 void Shell::wheel() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "display/events.h"
 #include "tirvo/shell/shell.h"
@@ -25,10 +26,11 @@ class Input : public ::testing::Test {
     s->game.PUT(16, 16);
     s->game.UNDO();
   }
-  void send(uint32_t message, int32_t wparam) {
+  void send(uint32_t message, int32_t wparam, int32_t lparam = 0) {
     _MS = MSG{};
     _MS.MESSAGE = message;
     _MS.WPARAM = wparam;
+    _MS.LPARAM = lparam;
     s->INPUT();
   }
   void press(uint32_t key) { send(WM_KEYDOWN, static_cast<int32_t>(key)); }
@@ -134,6 +136,44 @@ TEST_F(Input, MSwitchesTheSound) {
   EXPECT_TRUE(s->AUDIOB);
   press(K_M);
   EXPECT_FALSE(s->AUDIOB);
+}
+
+TEST_F(Input, VStepsThroughTheMoveNumbersAndGSwitchesTheGhost) {
+  using view::Numbers;
+  EXPECT_EQ(s->view.numbers, Numbers::All);
+  for (Numbers want : {Numbers::Last10, Numbers::None, Numbers::All, Numbers::Last10}) {
+    press(K_V);
+    EXPECT_EQ(s->view.numbers, want);
+  }
+  EXPECT_FALSE(s->view.ghost);
+  press(K_G);
+  EXPECT_TRUE(s->view.ghost);
+  send(WM_KEYUP, K_G);
+  EXPECT_TRUE(s->view.ghost);
+  press(K_G);
+  EXPECT_FALSE(s->view.ghost);
+  EXPECT_EQ(game().STEP, 1);
+  EXPECT_EQ(game().STEPEND, 2);
+}
+
+// A pointer message carries the client position, x in the low word and y in the high word,
+// each signed; it moves the ghost and nothing else.
+TEST_F(Input, PointerMovesOnlyMoveTheGhost) {
+  const auto at = [](int32_t x, int32_t y) {
+    return static_cast<int32_t>((static_cast<uint32_t>(y) << 16) |
+                                (static_cast<uint32_t>(x) & 0xFFFFu));
+  };
+  const std::pair<int32_t, int32_t> moves[] = {
+      {100, 130}, {0, 0}, {-3, -7}, {599, 32767}, {-32768, 5}};
+  for (const auto& [x, y] : moves) {
+    send(WM_MOUSEMOVE, 1, at(x, y));  // the left button held
+    EXPECT_EQ(s->view.pointerX, x);
+    EXPECT_EQ(s->view.pointerY, y);
+  }
+  EXPECT_EQ(game().STEP, 1);
+  EXPECT_EQ(game().STEPEND, 2);
+  EXPECT_FALSE(s->SHOWQ);
+  EXPECT_EQ(s->view.numbers, view::Numbers::All);
 }
 
 TEST_F(Input, JRenewsTheRepetitionMarks) {

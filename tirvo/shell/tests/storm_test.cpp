@@ -61,6 +61,7 @@ struct Storm : testing::Test {
     s->INIT();
     CREATEWIN(WINW, WINH, BLACK, WHITE);
     s->game.RESTART();
+    send(WM_KEYDOWN, K_G);  // the ghost on, to be drawn wherever the pointer lands
   }
   void TearDown() override {
     CLOSEWIN();
@@ -69,11 +70,12 @@ struct Storm : testing::Test {
   }
 
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-  void send(uint32_t message, int32_t wparam) {
+  void send(uint32_t message, int32_t wparam, int32_t lparam = 0) {
     _MS = MSG{};
     _MS.HWND = _HW;
     _MS.MESSAGE = message;
     _MS.WPARAM = wparam;
+    _MS.LPARAM = lparam;
     s->INPUT();
   }
   // A client size as the window system reports it: width in the low half of LP.
@@ -91,6 +93,7 @@ std::string Storm::event() {
   if (roll < 35) {
     const int32_t x = pick(0, WINW - 1), y = pick(0, WINH - 1);
     SDL_WarpMouseInWindow(SDL_GetWindowFromID(_HW), x, y);
+    send(WM_MOUSEMOVE, 0, (y << 16) | x);  // the ghost follows it
     send(WM_LBUTTONDOWN, 0);
     return "click " + std::to_string(x) + "," + std::to_string(y);
   }
@@ -128,6 +131,8 @@ std::string Storm::event() {
 TEST_F(Storm, EveryEventKeepsTheModelSound) {
   int atLimit = 0, zeroSized = 0, loads = 0;
   for (int i = 0; i < EVENTS; ++i) {
+    // Every numbers mode in turn, without touching the random stream.
+    if (i % 7 == 0) send(WM_KEYDOWN, K_V);
     const std::string what = event();
     s->view.DRAWALL(s->SHOWQ);
     const rules::Game& g = s->game;

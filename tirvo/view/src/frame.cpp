@@ -68,15 +68,8 @@ void View::drawFrame(bool SHOWQ) {
     }
   }
 
-  for (int32_t k = 1; k <= g.STEP; ++k) {
-    const int32_t x = g.STEPX[k];
-    const int32_t y = g.STEPY[k];
-    // A recorded point is on the board or the pass cell; anything else has no cell to show.
-    if (x < 1 || x > BDSZ + 1 || y < 1 || y > BDSZ + 1) continue;
-    GETRT(x, y);
-    DRAWSTEP(k, x, y);
-  }
-
+  drawNumbers();
+  DRAWGHOST();
   if (!g.GAMEOVER) DRAWPASS();
 }
 

@@ -56,6 +56,16 @@ std::string fixedTitle(const rules::Game& game, Title title) {
       return "GO - Import SGF failed";
     case Title::HistoryFull:
       return "GO - History full";
+    case Title::NumbersAll:
+      return "GO - Numbers all";
+    case Title::NumbersLast10:
+      return "GO - Numbers last 10";
+    case Title::NumbersNone:
+      return "GO - Numbers none";
+    case Title::GhostOn:
+      return "GO - Ghost ON";
+    case Title::GhostOff:
+      return "GO - Ghost OFF";
   }
   return "GO";
 }

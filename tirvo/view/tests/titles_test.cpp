@@ -98,7 +98,12 @@ TEST(Titles, FixedTitles) {
                                                  {Title::AudioOff, "GO - Audio OFF"},
                                                  {Title::LoadFailed, "GO - Load failed"},
                                                  {Title::SaveFailed, "GO - Save failed"},
-                                                 {Title::HistoryFull, "GO - History full"}};
+                                                 {Title::HistoryFull, "GO - History full"},
+                                                 {Title::NumbersAll, "GO - Numbers all"},
+                                                 {Title::NumbersLast10, "GO - Numbers last 10"},
+                                                 {Title::NumbersNone, "GO - Numbers none"},
+                                                 {Title::GhostOn, "GO - Ghost ON"},
+                                                 {Title::GhostOff, "GO - Ghost OFF"}};
   for (const auto& [title, text] : cases) EXPECT_EQ(fixedTitle(*t.game, title), text);
   t.game->SETSIZE(13);
   EXPECT_EQ(t.log.titles, (std::vector<std::string>{"GO - New", "GO - Size 13"}));

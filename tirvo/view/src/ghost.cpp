@@ -1,0 +1,42 @@
+// The ghost stone: where a click would place a stone, a half-transparent stone of the side to
+// move.
+#include "display/surface.h"
+#include "tirvo/view/view.h"
+
+namespace tirvo::view {
+
+namespace {
+
+constexpr uint32_t kHalf = 128u << 24;  // alpha byte of a half-transparent copy
+
+}  // namespace
+
+Point View::ghostPoint() const {
+  const rules::Game& g = *game;
+  if (!ghost || SZ <= 0 || g.GAMEOVER) return {};
+  if (g.BDSZ < 2 || g.BDSZ > rules::MAXBDSZ || g.STEP < 0 || g.STEP > rules::MAXSTEP) return {};
+  if (pointerX < 0 || pointerY < 0 || pointerX >= W || pointerY >= H) return {};
+  const Point p = cellAt(pointerX, pointerY);
+  if (p.X > g.BDSZ || p.Y > g.BDSZ) return {};
+  if (g.BD[g.STEP][p.X][p.Y] != 0 || g.BDJ[p.X][p.Y]) return {};
+  return p;
+}
+
+void View::DRAWGHOST() {
+  const Point p = ghostPoint();
+  if (p == Point{}) return;
+  if (ghostSide != SZ) {
+    display::RELEASEBMP(ghostStone);
+    ghostStone = display::CREATEBMP(static_cast<uint32_t>(SZ), static_cast<uint32_t>(SZ), CBG);
+    ghostSide = SZ;
+  }
+  GETRT(p.X, p.Y);
+  // The stone as DRAWC draws it, on the cell-sized surface, then blended over the cell; the
+  // board colour around it is keyed out.
+  display::CLEAR(ghostStone, CBG);
+  CIRCLEXY(ghostStone, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, QC[game->STEP % 2 + 1]);
+  display::DRAWBMP(ghostStone, display::_PMAIN, static_cast<uint32_t>(RTL),
+                   static_cast<uint32_t>(RTU), kHalf | CBG);
+}
+
+}  // namespace tirvo::view

@@ -93,10 +93,11 @@ struct View {
   // inside the client area, over an empty point that carries no forbidden mark, the game not
   // ended and the board usable; (0, 0) otherwise. Decided from the pointer and the game now.
   Point ghostPoint() const;
-  void DRAWGHOST();  // the side to move's stone, blended at alpha 128, on ghostPoint()
+  void drawGhost();  // the side to move's stone, blended at alpha 128, on ghostPoint()
 
   // Frame. SHOWQ: the region overlay is held on (the space bar).
   void fit();                  // refits SZ, FW, FH and the label font if the client size changed
+  bool usable() const;         // SZ > 0 and a board size and step the arrays hold
   void drawFrame(bool SHOWQ);  // fit, then the whole frame into the back buffer
   void DRAWALL(bool SHOWQ);    // drawFrame, then FRESHWIN: the frame reaches the window
 

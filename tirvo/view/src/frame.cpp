@@ -32,6 +32,14 @@ void View::fit() {
   display::SETFONT();
 }
 
+// No usable board (a window too small, SZ = 0) or a state no operation leaves: the frame shows
+// only the background, so nothing is drawn off the client area and nothing indexes past an array.
+bool View::usable() const {
+  const rules::Game& g = *game;
+  return SZ > 0 && g.BDSZ >= 2 && g.BDSZ <= rules::MAXBDSZ && g.STEP >= 0 &&
+         g.STEP <= rules::MAXSTEP;
+}
+
 void View::refit() {
   W = 0;
   H = 0;
@@ -42,11 +50,7 @@ void View::drawFrame(bool SHOWQ) {
   const rules::Game& g = *game;
   fit();
   DRAWBG();
-  // No usable board (a window too small, SZ = 0) or a state no operation leaves: only the
-  // background, so nothing is drawn off the client area and nothing indexes past an array.
-  const bool sane =
-      g.BDSZ >= 2 && g.BDSZ <= rules::MAXBDSZ && g.STEP >= 0 && g.STEP <= rules::MAXSTEP;
-  if (SZ <= 0 || !sane) return;
+  if (!usable()) return;
   const int32_t BDSZ = g.BDSZ;
 
   for (int32_t x = 1; x <= BDSZ; ++x) {
@@ -69,7 +73,7 @@ void View::drawFrame(bool SHOWQ) {
   }
 
   drawNumbers();
-  DRAWGHOST();
+  drawGhost();
   if (!g.GAMEOVER) DRAWPASS();
 }
 

@@ -13,8 +13,7 @@ constexpr uint32_t kHalf = 128u << 24;  // alpha byte of a half-transparent copy
 
 Point View::ghostPoint() const {
   const rules::Game& g = *game;
-  if (!ghost || SZ <= 0 || g.GAMEOVER) return {};
-  if (g.BDSZ < 2 || g.BDSZ > rules::MAXBDSZ || g.STEP < 0 || g.STEP > rules::MAXSTEP) return {};
+  if (!ghost || !usable() || g.GAMEOVER) return {};
   if (pointerX < 0 || pointerY < 0 || pointerX >= W || pointerY >= H) return {};
   const Point p = cellAt(pointerX, pointerY);
   if (p.X > g.BDSZ || p.Y > g.BDSZ) return {};
@@ -22,7 +21,7 @@ Point View::ghostPoint() const {
   return p;
 }
 
-void View::DRAWGHOST() {
+void View::drawGhost() {
   const Point p = ghostPoint();
   if (p == Point{}) return;
   if (ghostSide != SZ) {

@@ -93,6 +93,11 @@ struct View {
   // inside the client area, over an empty point that carries no forbidden mark, the game not
   // ended and the board usable; (0, 0) otherwise. Decided from the pointer and the game now.
   Point ghostPoint() const;
+  // What the player switches; each bumps `changes` where the picture can differ. The pointer
+  // moves the ghost, so it bumps only when ghostPoint() changes, not on every pixel.
+  void showNumbers(Numbers mode);
+  void showGhost(bool on);
+  void movePointer(int32_t x, int32_t y);
   void drawGhost();  // the side to move's stone, blended at alpha 128, on ghostPoint()
 
   // Frame. SHOWQ: the region overlay is held on (the space bar).

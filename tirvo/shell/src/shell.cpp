@@ -58,22 +58,22 @@ void Shell::numbersSwitch() {
   using view::Numbers;
   switch (view.numbers) {
     case Numbers::All:
-      view.numbers = Numbers::Last10;
+      view.showNumbers(Numbers::Last10);
       fixedTitle(rules::Title::NumbersLast10);
       return;
     case Numbers::Last10:
-      view.numbers = Numbers::None;
+      view.showNumbers(Numbers::None);
       fixedTitle(rules::Title::NumbersNone);
       return;
     case Numbers::None:
-      view.numbers = Numbers::All;
+      view.showNumbers(Numbers::All);
       fixedTitle(rules::Title::NumbersAll);
       return;
   }
 }
 
 void Shell::ghostSwitch() {
-  view.ghost = !view.ghost;
+  view.showGhost(!view.ghost);
   fixedTitle(view.ghost ? rules::Title::GhostOn : rules::Title::GhostOff);
 }
 
@@ -82,8 +82,7 @@ void Shell::pointerMoved() {
   // y in the high word, each signed (left of or above the window is negative).
   const auto word = [](uint32_t w) { return static_cast<int32_t>(static_cast<int16_t>(w)); };
   const auto lparam = static_cast<uint32_t>(_MS.LPARAM);
-  view.pointerX = word(lparam & 0xFFFFu);
-  view.pointerY = word(lparam >> 16);
+  view.movePointer(word(lparam & 0xFFFFu), word(lparam >> 16));
 }
 
 void Shell::PLAYWAV() {

@@ -21,6 +21,23 @@ Point View::ghostPoint() const {
   return p;
 }
 
+void View::showNumbers(Numbers mode) {
+  numbers = mode;
+  ++changes;
+}
+
+void View::showGhost(bool on) {
+  ghost = on;
+  ++changes;
+}
+
+void View::movePointer(int32_t x, int32_t y) {
+  const Point before = ghostPoint();
+  pointerX = x;
+  pointerY = y;
+  if (ghostPoint() != before) ++changes;
+}
+
 void View::drawGhost() {
   const Point p = ghostPoint();
   if (p == Point{}) return;

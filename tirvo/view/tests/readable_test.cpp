@@ -264,5 +264,35 @@ TEST_F(Readable, NoGhostWhereAClickWouldNotPlaceAStone) {
   }
 }
 
+// The loop draws a frame only when its picture can differ: switching the numbers or the ghost
+// does; the pointer does only when the ghost's point changes, not on every pixel.
+TEST_F(Readable, FrameRedrawnOnlyWhenTheGhostsPointChanges) {
+  longGame(19);
+  view.showChanged(false);
+  const auto redraws = [this](auto&& operation) {
+    operation();
+    return view.showChanged(false);
+  };
+  const auto to = [this](int32_t x, int32_t y) { return [=, this] { view.movePointer(x, y); }; };
+  EXPECT_FALSE(redraws(to(20, 20))) << "ghost off";
+  EXPECT_TRUE(redraws([this] { view.showGhost(true); })) << "the ghost on (1, 1)";
+  struct Case {
+    const char* where;
+    int32_t x, y;
+    bool redrawn;
+  };
+  const Case cases[] = {{"onto (8, 8)", 224, 224, true},
+                        {"within (8, 8)", 239, 210, false},
+                        {"to (9, 8)", 240, 210, true},
+                        {"onto the stone on (5, 5)", 130, 130, true},
+                        {"onto the stone on (5, 6)", 130, 160, false},
+                        {"into the label strip", 590, 20, false},
+                        {"out of the window", 700, -20, false},
+                        {"back onto (9, 8)", 250, 215, true}};
+  for (const Case& c : cases) EXPECT_EQ(redraws(to(c.x, c.y)), c.redrawn) << c.where;
+  EXPECT_TRUE(redraws([this] { view.showNumbers(Numbers::Last10); }));
+  EXPECT_TRUE(redraws([this] { view.showGhost(false); }));
+}
+
 }  // namespace
 }  // namespace tirvo::view

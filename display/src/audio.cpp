@@ -8,12 +8,15 @@
 namespace display {
 namespace {
 
-// Sends one command string and reads its reply as a number; an empty reply gives 0.
-uint32_t SENDSTRING(const std::string& S) {
-  std::array<char, MAXCHAR> reply{};
-  platform::send_audio_command(AS2PC(S), reply.data(), MAXCHAR);
-  return S2I(PC2AS(reply.data()));
+// Sends one command string and returns its reply.
+std::string reply(const std::string& S) {
+  std::array<char, MAXCHAR> text{};
+  platform::send_audio_command(AS2PC(S), text.data(), MAXCHAR);
+  return PC2AS(text.data());
 }
+
+// Sends one command string and reads its reply as a number; an empty reply gives 0.
+uint32_t SENDSTRING(const std::string& S) { return S2I(reply(S)); }
 
 }  // namespace
 
@@ -41,5 +44,7 @@ void SETAUDIOPOS(uint32_t ID, uint32_t POS, bool B) {
 void SETAUDIOPOS(uint32_t ID, uint32_t POS) { SETAUDIOPOS(ID, POS, false); }
 
 uint32_t GETAUDIOLEN(uint32_t ID) { return SENDSTRING("status s" + I2S(ID) + " length"); }
+
+bool audioOpened(uint32_t ID) { return !reply("status s" + I2S(ID) + " length").empty(); }
 
 }  // namespace display

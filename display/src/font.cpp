@@ -63,4 +63,12 @@ void DRAWTEXTXY(const std::string& S, uint32_t X, uint32_t Y, uint32_t C) {
   DRAWTEXTXY(_PMAIN, S, X, Y, C);
 }
 
+bool fontFound(const std::string& S) {
+  platform::FontRequest request;
+  request.face = S;
+  const uint32_t font = platform::create_font(request);
+  platform::delete_object(font);
+  return font != 0;
+}
+
 }  // namespace display

@@ -122,6 +122,8 @@ void CLOSEWIN() {
 
 bool ISWIN() { return _WINB; }
 
+std::string windowError() { return platform::window_error(); }
+
 void SETTITLE(const std::string& S) { platform::set_title(_HW, AS2PC(S)); }
 
 uint32_t MSGBOX(const std::string& S, const std::string& TITLE, uint32_t I) {

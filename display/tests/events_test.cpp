@@ -36,7 +36,8 @@ class Events : public ::testing::Test {
 
 void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
 
-void push_key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat = 0) {
+void push_key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat = 0,
+              Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.windowID = _HW;
@@ -44,6 +45,7 @@ void push_key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat 
   e.key.repeat = repeat;
   e.key.keysym.sym = sym;
   e.key.keysym.scancode = scancode;
+  e.key.keysym.mod = mod;
   push(e);
 }
 
@@ -147,8 +149,6 @@ TEST_F(Events, KeyCodes) {
       {SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, K_SUB},
       {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, K_MUL},
       {SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, K_DIV},
-      {SDLK_KP_0, SDL_SCANCODE_KP_0, K_N0},
-      {SDLK_KP_9, SDL_SCANCODE_KP_9, K_N9},
       {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 187},
       {SDLK_MINUS, SDL_SCANCODE_MINUS, 189},
       {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, K_SHIFT},
@@ -179,6 +179,63 @@ TEST_F(Events, KeyCodes) {
       EXPECT_EQ(m.WPARAM, static_cast<int32_t>(c.code == K_BACK ? 8 : c.code));
     }
   }
+}
+
+// The keypad as NumLock sets it, and keys with Alt held and F10 as the desktop's own keys,
+// which are no key presses for ISKEY.
+TEST_F(Events, KeypadAndAltKeysAsTheDesktopSendsThem) {
+  struct Case {
+    SDL_Keycode sym;
+    SDL_Scancode scancode;
+    Uint16 mod;
+    uint32_t message;
+    uint32_t code;
+  };
+  const Case cases[] = {
+      {SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NONE, WM_KEYDOWN, K_LEFT},
+      {SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NONE, WM_KEYDOWN, K_UP},
+      {SDLK_KP_6, SDL_SCANCODE_KP_6, KMOD_NONE, WM_KEYDOWN, K_RIGHT},
+      {SDLK_KP_2, SDL_SCANCODE_KP_2, KMOD_NONE, WM_KEYDOWN, K_DOWN},
+      {SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, WM_KEYDOWN, K_HOME},
+      {SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NONE, WM_KEYDOWN, K_END},
+      {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NONE, WM_KEYDOWN, K_PGUP},
+      {SDLK_KP_3, SDL_SCANCODE_KP_3, KMOD_NONE, WM_KEYDOWN, K_PGDN},
+      {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NONE, WM_KEYDOWN, K_INS},
+      {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, KMOD_NONE, WM_KEYDOWN, K_DEL},
+      {SDLK_KP_5, SDL_SCANCODE_KP_5, KMOD_NONE, WM_KEYDOWN, K_CLEAR},
+      {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NUM, WM_KEYDOWN, K_N0},
+      {SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NUM, WM_KEYDOWN, K_N4},
+      {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NUM, WM_KEYDOWN, K_N9},
+      {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, KMOD_NUM, WM_KEYDOWN, K_DEC},
+      {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, KMOD_NONE, WM_KEYDOWN, K_ADD},  // NumLock aside
+      {SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, WM_SYSKEYDOWN, K_ALT},
+      {SDLK_n, SDL_SCANCODE_N, KMOD_LALT, WM_SYSKEYDOWN, K_N},
+      {SDLK_F4, SDL_SCANCODE_F4, KMOD_RALT | KMOD_NUM, WM_SYSKEYDOWN, K_F4},
+      {SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE, WM_SYSKEYDOWN, K_F10},
+      {SDLK_n, SDL_SCANCODE_N, KMOD_LALT | KMOD_RCTRL, WM_KEYDOWN, K_N},  // AltGr types
+      {SDLK_n, SDL_SCANCODE_N, KMOD_SHIFT, WM_KEYDOWN, K_N},
+  };
+  for (const Case& c : cases) {
+    push_key(SDL_KEYDOWN, c.sym, c.scancode, 0, c.mod);
+    push_key(SDL_KEYUP, c.sym, c.scancode, 0, c.mod);
+    const std::vector<MSG> got = drain();
+    ASSERT_EQ(got.size(), 2u) << "keycode " << c.sym;
+    EXPECT_EQ(got[0].MESSAGE, c.message) << "keycode " << c.sym;
+    EXPECT_EQ(got[0].WPARAM, static_cast<int32_t>(c.code)) << "keycode " << c.sym;
+    EXPECT_EQ(got[1].MESSAGE, c.message + 1) << "keycode " << c.sym;
+    EXPECT_EQ(got[1].WPARAM, static_cast<int32_t>(c.code)) << "keycode " << c.sym;
+  }
+  push_key(SDL_KEYDOWN, SDLK_n, SDL_SCANCODE_N, 0, KMOD_LALT);
+  ASSERT_TRUE(ISNEXTMSG());
+  EXPECT_FALSE(ISKEY());
+  EXPECT_FALSE(ISKEY(K_N));
+  EXPECT_EQ(GETKEY(), 0u);
+  // Alt and Esc: its character is the desktop's too.
+  push_key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, KMOD_LALT);
+  const std::vector<MSG> got = drain();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].MESSAGE, WM_SYSCHAR);
+  EXPECT_EQ(got[1].WPARAM, 27);
 }
 
 TEST_F(Events, CharactersFollowTheirKeyPress) {

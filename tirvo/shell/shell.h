@@ -25,7 +25,9 @@ struct Shell final : rules::Signals {
   bool SHOWQ = false;       // the space bar is held: region dots shown
 
   void INIT();  // the defaults, in order; opens the move sound before any window exists
-  void MENU();  // opens the 600 x 600 window, "GO - Made by mevdor", then PLAY
+  // Opens the 600 x 600 window, "GO - Made by mevdor", then PLAY; the program's exit status:
+  // 0, or 1 when no window can be shown (said in one line on standard error).
+  int MENU();
   void PLAY();  // STARTTIME, a new game, then LOOP
   // Per turn: a frame when one falls due and the picture changed, one message, and a wait for
   // the next message or frame; until no window.
@@ -58,6 +60,7 @@ struct Shell final : rules::Signals {
   void restart();
   void pass();
   void quit();
+  void warnMissing();  // one warning line each for a missing label font or move sound
 };
 
 }  // namespace tirvo::shell

@@ -22,6 +22,8 @@
 
 namespace tirvo::view {
 
+inline constexpr const char* kLabelFace = "Consolas";  // the face of the board's labels
+
 // Which move numbers a frame shows: every one, those of the last 10 moves whose stones still
 // stand, or none (the last move's stone then carries a red ring).
 enum class Numbers { All, Last10, None };

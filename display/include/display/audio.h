@@ -15,5 +15,6 @@ void PLAYAUDIO(uint32_t ID, const std::string& S, bool B);  // ... + " repeat" w
 void SETAUDIOPOS(uint32_t ID, uint32_t POS);                // plays from POS to the end
 void SETAUDIOPOS(uint32_t ID, uint32_t POS, bool B);        // ... repeated when B
 uint32_t GETAUDIOLEN(uint32_t ID);                          // length, 0 without an answer
+bool audioOpened(uint32_t ID);  // the sound opened as ID loaded: it answers its length
 
 }  // namespace display

@@ -31,6 +31,10 @@ inline constexpr uint32_t WM_SETCURSOR = 32;
 inline constexpr uint32_t WM_KEYDOWN = 256;
 inline constexpr uint32_t WM_KEYUP = 257;
 inline constexpr uint32_t WM_CHAR = 258;
+// A key pressed or released while Alt is held (Ctrl not), and F10: the desktop's own keys.
+inline constexpr uint32_t WM_SYSKEYDOWN = 260;
+inline constexpr uint32_t WM_SYSKEYUP = 261;
+inline constexpr uint32_t WM_SYSCHAR = 262;  // the character of a key pressed with Alt
 inline constexpr uint32_t WM_MOUSEMOVE = 512;
 inline constexpr uint32_t WM_LBUTTONDOWN = 513;
 inline constexpr uint32_t WM_LBUTTONUP = 514;

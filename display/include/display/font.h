@@ -38,5 +38,7 @@ uint32_t GETSTRINGWIDTH(const std::string& S);  // GETSTRINGSIZE(S), then _STRZ.
 // Paints S with its cell's top-left at (X, Y) in colour C over a transparent background.
 void DRAWTEXTXY(PBITMAP B, const std::string& S, uint32_t X, uint32_t Y, uint32_t C);
 void DRAWTEXTXY(const std::string& S, uint32_t X, uint32_t Y, uint32_t C);  // on _PMAIN
+// Whether text in face S can be drawn: S or a face standing in for it is installed and loads.
+bool fontFound(const std::string& S);
 
 }  // namespace display

@@ -40,6 +40,9 @@ int32_t GETBORDERHEIGHT();  // thickness of the frame's top and bottom edges
 int32_t GETBORDERTITLE();   // height of the title bar
 int32_t GETPOSX();          // left of the window's outer rectangle; 0 without a window
 int32_t GETPOSY();          // top of the window's outer rectangle; 0 without a window
+// Why CREATEWIN showed no window (no display, or a driver that shows nothing and was not asked
+// for by name): the window system's own text where there is one.
+std::string windowError();
 
 // Internal steps of CREATEWIN, public for tests.
 void WININIT();          // WINREGISTER, WINCREATE, WINCREATEMAIN

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio_commands.h"
+#include "platform/quiet_probes.h"
 
 namespace display::platform {
 namespace {
@@ -114,6 +115,7 @@ void mix_all(void*, Uint8* stream, int length) {
 void start_device() {
   if (service.device_tried) return;
   service.device_tried = true;
+  quiet_when_no_sound_card();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   service.subsystem_started = true;
   SDL_AudioSpec want{};

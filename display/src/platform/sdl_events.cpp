@@ -127,11 +127,15 @@ void window_event(const SDL_WindowEvent& e) {
   }
 }
 
+// Alt without Ctrl: Ctrl and Alt together (AltGr on many layouts) type characters.
+bool alt_held(uint16_t mod) { return (mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0; }
+
 // Each character of the UTF-8 text as one character event: its code where it fits in a byte
 // (Latin-1), '?' otherwise, as a single-byte character set shows what it lacks.
 void text_input(const SDL_TextInputEvent& e) {
   const uint32_t window = target(e.windowID);
   if (window == 0) return;
+  const uint32_t typed = alt_held(static_cast<uint16_t>(SDL_GetModState())) ? WM_SYSCHAR : WM_CHAR;
   const auto* s = reinterpret_cast<const unsigned char*>(e.text);
   const size_t n = strnlen(e.text, sizeof e.text);
   for (size_t i = 0; i < n;) {
@@ -151,7 +155,7 @@ void text_input(const SDL_TextInputEvent& e) {
       code = (i + j < n) ? (code << 6) | (s[i + j] & 0x3F) : '?';
     }
     i += length;
-    post(window, WM_CHAR, static_cast<int32_t>(code <= 0xFF ? code : '?'), 1, e.timestamp);
+    post(window, typed, static_cast<int32_t>(code <= 0xFF ? code : '?'), 1, e.timestamp);
   }
 }
 
@@ -231,9 +235,12 @@ void translate_sdl(SDL_Event& e) {
     case SDL_KEYUP: {
       const uint32_t window = target(e.key.windowID);
       if (window == 0) break;
-      const uint32_t code = virtual_key(e.key.keysym.sym, e.key.keysym.scancode);
-      post(window, e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, static_cast<int32_t>(code),
-           key_lparam(e.key), e.key.timestamp);
+      const SDL_Keysym& k = e.key.keysym;
+      const uint32_t code = virtual_key(k.sym, k.scancode, (k.mod & KMOD_NUM) != 0);
+      const bool down = e.type == SDL_KEYDOWN;
+      uint32_t message = down ? WM_KEYDOWN : WM_KEYUP;
+      if (code == K_F10 || alt_held(k.mod)) message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+      post(window, message, static_cast<int32_t>(code), key_lparam(e.key), e.key.timestamp);
       break;
     }
     case SDL_TEXTINPUT:
@@ -307,13 +314,14 @@ void wait_event(uint32_t ms) {
 }
 
 void translate_message(const MSG& msg) {
-  if (msg.MESSAGE != WM_KEYDOWN) return;
+  if (msg.MESSAGE != WM_KEYDOWN && msg.MESSAGE != WM_SYSKEYDOWN) return;
   switch (msg.WPARAM) {
     case 8:
     case 9:
     case 13:
     case 27:
-      post(msg.HWND, WM_CHAR, msg.WPARAM, msg.LPARAM, msg.TIME);
+      post(msg.HWND, msg.MESSAGE == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, msg.WPARAM, msg.LPARAM,
+           msg.TIME);
       break;
     default:
       break;
@@ -322,6 +330,21 @@ void translate_message(const MSG& msg) {
 
 int32_t dispatch_message(const MSG& msg) {
   return send_message(msg.HWND, msg.MESSAGE, msg.WPARAM, msg.LPARAM);
+}
+
+void drop_input() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTEDITING_EXT);
+  SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+  const size_t waiting = queue_count;
+  for (size_t i = 0; i < waiting; ++i) {
+    MSG m;
+    pop(m);
+    const bool input = (m.MESSAGE >= WM_KEYDOWN && m.MESSAGE <= WM_SYSCHAR) ||
+                       (m.MESSAGE >= WM_MOUSEMOVE && m.MESSAGE <= WM_MOUSEHWHEEL);
+    if (!input) push(m);
+  }
 }
 
 void post_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 namespace display::platform {
 namespace {
 
@@ -84,7 +86,6 @@ uint32_t named_key(int32_t key) {
       return 108;
     case SDLK_KP_MINUS:
       return 109;
-    case SDLK_KP_PERIOD:
     case SDLK_KP_DECIMAL:
       return 110;
     case SDLK_KP_DIVIDE:
@@ -179,15 +180,21 @@ uint32_t key_at(int32_t scancode) {
   }
 }
 
+// Keypad 0 to 9 with NumLock off: Ins, End, Down, PgDn, Left, Clear, Right, Home, Up, PgUp.
+constexpr std::array<uint32_t, 10> kKeypadNavigation{45, 35, 40, 34, 37, 12, 39, 36, 38, 33};
+
 }  // namespace
 
-uint32_t virtual_key(int32_t key, int32_t scancode) {
+uint32_t virtual_key(int32_t key, int32_t scancode, bool numlock) {
+  if (key == SDLK_KP_PERIOD) return numlock ? 110 : 46;
+  if (key == SDLK_KP_0 || (key >= SDLK_KP_1 && key <= SDLK_KP_9)) {
+    const auto digit = static_cast<size_t>(key == SDLK_KP_0 ? 0 : key - SDLK_KP_1 + 1);
+    return numlock ? 96 + static_cast<uint32_t>(digit) : kKeypadNavigation[digit];
+  }
   if (key >= SDLK_a && key <= SDLK_z) return 65 + static_cast<uint32_t>(key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9) return 48 + static_cast<uint32_t>(key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + static_cast<uint32_t>(key - SDLK_F1);
   if (key >= SDLK_F13 && key <= SDLK_F24) return 124 + static_cast<uint32_t>(key - SDLK_F13);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + static_cast<uint32_t>(key - SDLK_KP_1);
-  if (key == SDLK_KP_0) return 96;
   const uint32_t code = named_key(key);
   return code != 0 ? code : key_at(scancode);
 }

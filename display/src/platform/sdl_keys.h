@@ -7,7 +7,8 @@ namespace display::platform {
 
 // The virtual-key code of SDL keycode `key` (layout-mapped) pressed at SDL scancode
 // `scancode` (position); the position decides where the layout gives a character of its own.
-// 0 for a key without a code.
-uint32_t virtual_key(int32_t key, int32_t scancode);
+// The keypad's digits and point give their digit codes with `numlock` on, else the codes of the
+// navigation keys they double as. 0 for a key without a code.
+uint32_t virtual_key(int32_t key, int32_t scancode, bool numlock = true);
 
 }  // namespace display::platform

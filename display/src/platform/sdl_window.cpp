@@ -7,8 +7,11 @@
 #include <string>
 
 #include "display/events.h"
+#include "platform/quiet_probes.h"
 #include "platform/screen.h"
+#include "platform/sdl_events.h"
 #include "platform/sdl_window_list.h"
+#include "platform/sdl_x11.h"
 
 namespace display::platform {
 namespace {
@@ -26,6 +29,7 @@ constexpr uint16_t kFirstAtom = 0xC000;
 std::array<WindowClass, 8> classes;
 std::array<LiveWindow, kMaxWindows> windows;
 bool video_failed = false;
+std::string video_error;  // why the video could not start, or the last window was refused
 uint32_t posted_type = 0;
 SDL_Cursor* arrow = nullptr;
 
@@ -94,7 +98,22 @@ bool start_video() {
   // offscreen driver would spend long in EGL.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  quiet_when_no_wayland_runtime();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    video_error = SDL_GetError();
+    video_failed = true;
+    return false;
+  }
+  // Without a desktop SDL falls back to a driver that shows nothing. Such a window is only
+  // wanted when asked for by name (tests, measurements).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* display = SDL_getenv("DISPLAY");
+    video_error = display != nullptr && *display != '\0'
+                      ? "cannot open the display \"" + std::string(display) + "\""
+                      : "no display (DISPLAY is not set) and no other video driver";
     video_failed = true;
     return false;
   }
@@ -177,7 +196,10 @@ uint32_t create_window(const char* class_name, int32_t x, int32_t y, int32_t wid
   if (slot == windows.end()) return 0;
   SDL_Window* window = SDL_CreateWindow("", x, y, clamp_side(width), clamp_side(height),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-  if (window == nullptr) return 0;
+  if (window == nullptr) {
+    video_error = SDL_GetError();
+    return 0;
+  }
   LiveWindow& w = *slot;
   w = LiveWindow{};
   w.id = SDL_GetWindowID(window);
@@ -208,6 +230,11 @@ void destroy_window(uint32_t window) {
   if (w->renderer != nullptr) SDL_DestroyRenderer(w->renderer);
   SDL_DestroyWindow(w->window);
   *w = LiveWindow{};
+}
+
+std::string window_error() {
+  if (!video_failed && SDL_WasInit(SDL_INIT_VIDEO) == 0) start_video();
+  return video_error.empty() ? "the window system refused the window" : video_error;
 }
 
 bool window_exists(uint32_t window) {
@@ -295,6 +322,9 @@ uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint
                                 nullptr};
   int hit = -1;
   if (SDL_ShowMessageBox(&data, &hit) != 0) return 0;
+  // The box is modal: what was typed or clicked at the windows meanwhile is not theirs, and
+  // SDL would hand it over now. A size changed meanwhile still reaches the window.
+  drop_input();
   return static_cast<uint32_t>(hit >= 0 ? hit : escape);  // closed by its frame
 }
 
@@ -322,7 +352,7 @@ bool window_origin(uint32_t window, int32_t& x, int32_t& y) {
   x = y = 0;
   const LiveWindow* w = find_window(window);
   if (w == nullptr) return false;
-  SDL_GetWindowPosition(w->window, &x, &y);
+  if (!x11_client_origin(w->window, x, y)) SDL_GetWindowPosition(w->window, &x, &y);
   int32_t left = 0, top = 0, bottom = 0;
   frame_size(window, left, top, bottom);
   x -= left;
@@ -330,12 +360,14 @@ bool window_origin(uint32_t window, int32_t& x, int32_t& y) {
   return true;
 }
 
-// Over one of our windows the pointer is the window's position plus SDL's pointer in it, which
-// every video driver tracks. Elsewhere the desktop says where it is; drivers that cannot ask
-// the desktop (offscreen, dummy, Wayland) give SDL's pointer relative to our window instead.
+// X11 is asked where the pointer is now. Elsewhere, over one of our windows, the pointer is the
+// window's position plus SDL's pointer in it, which every video driver tracks; off them the
+// desktop says where it is, and drivers that cannot ask the desktop (offscreen, dummy, Wayland)
+// give SDL's pointer relative to our window instead.
 void pointer_position(int32_t& x, int32_t& y) {
   x = y = 0;
   if (!start_video()) return;
+  if (const LiveWindow* w = first_window(); w != nullptr && x11_pointer(w->window, x, y)) return;
   SDL_Window* over = SDL_GetMouseFocus();
   if (over == nullptr || find_window(SDL_GetWindowID(over)) == nullptr) {
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace display::platform {
 
@@ -16,6 +17,8 @@ uint16_t register_class(const char* name, WindowProc proc, uint32_t background);
 // (x, y). Its procedure gets the creation event and the first size event before this returns.
 // 0 when the class is unknown or the window system refuses.
 uint32_t create_window(const char* class_name, int32_t x, int32_t y, int32_t width, int32_t height);
+// Why no window could be made: the window system's own text where it gave one.
+std::string window_error();
 void destroy_window(uint32_t window);  // the destruction event reaches the procedure first
 bool window_exists(uint32_t window);   // false for 0 and for a window that is gone
 void set_title(uint32_t window, const char* title);

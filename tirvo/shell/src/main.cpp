@@ -7,6 +7,5 @@ tirvo::shell::Shell shell;  // the one game for the program's whole run
 
 int main() {
   shell.INIT();
-  shell.MENU();
-  return 0;
+  return shell.MENU();
 }

@@ -1,5 +1,7 @@
 #include "tirvo/shell/shell.h"
 
+#include <cstdio>
+
 #include "display/display.h"
 #include "tirvo/shell/data_file.h"
 #include "tirvo/shell/pacing.h"
@@ -22,11 +24,28 @@ void Shell::INIT() {
   FSGF.FSGF = "tirvo.sgf";
 }
 
-void Shell::MENU() {
+int Shell::MENU() {
   const auto side = static_cast<uint32_t>((game.BDSZ + 1) * view.SZ);
   CREATEWIN(side, side, BLACK, WHITE);
+  if (!ISWIN()) {
+    std::fprintf(stderr, "tirvo: no window can be shown: %s\n", windowError().c_str());
+    return 1;
+  }
+  warnMissing();
   fixedTitle(rules::Title::MadeBy);
   PLAY();
+  return 0;
+}
+
+// The game goes on without labels or sound; the terminal is told once why.
+void Shell::warnMissing() {
+  if (!fontFound(view::kLabelFace)) {
+    std::fprintf(stderr, "tirvo: warning: no font for the board labels (\"%s\" or a stand-in)\n",
+                 view::kLabelFace);
+  }
+  if (!audioOpened(WAVPLAY)) {
+    std::fprintf(stderr, "tirvo: warning: the move sound \"tirvo.wav\" cannot be opened\n");
+  }
 }
 
 void Shell::PLAY() {

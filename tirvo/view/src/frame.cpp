@@ -27,7 +27,7 @@ void View::fit() {
   SZ = cellSide(W, H, game->BDSZ);
   FW = static_cast<uint32_t>(SZ / 3);
   FH = labelHeight(FW);
-  display::SETFONTNAME("Consolas");
+  display::SETFONTNAME(kLabelFace);
   display::SETFONTSIZE(FW, FH);
   display::SETFONT();
 }

@@ -5,11 +5,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "display/colors.h"
 #include "display/window.h"
+#include "drivers.h"
 #include "platform/sdl_events.h"
 #include "platform/sdl_keys.h"
 #include "pushed_events.h"
@@ -236,6 +240,24 @@ TEST_F(Events, KeypadAndAltKeysAsTheDesktopSendsThem) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].MESSAGE, WM_SYSCHAR);
   EXPECT_EQ(got[1].WPARAM, 27);
+}
+
+// The same keys typed on a real X server: the keypad with NumLock off and on, Alt and F10.
+TEST_F(Events, KeysTypedOnTheDesktop) {
+  if (!onX11()) GTEST_SKIP() << "needs an X server to type on";
+  SDL_SetWindowInputFocus(window());
+  ASSERT_EQ(std::system("xdotool key KP_Left alt+n F10 Num_Lock KP_Left KP_Delete Num_Lock"), 0);
+  const std::vector<std::pair<uint32_t, int32_t>> expected = {
+      {WM_KEYDOWN, K_LEFT}, {WM_SYSKEYDOWN, K_ALT}, {WM_SYSKEYDOWN, K_N}, {WM_SYSKEYDOWN, K_F10},
+      {WM_KEYDOWN, K_NUM},  {WM_KEYDOWN, K_N4},     {WM_KEYDOWN, K_DEC},  {WM_KEYDOWN, K_NUM}};
+  std::vector<std::pair<uint32_t, int32_t>> presses;
+  for (int i = 0; i < 200 && presses.size() < expected.size(); ++i) {
+    while (ISNEXTMSG()) {
+      if (ISMSG({WM_KEYDOWN, WM_SYSKEYDOWN})) presses.emplace_back(_MS.MESSAGE, _MS.WPARAM);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(presses, expected);
 }
 
 TEST_F(Events, CharactersFollowTheirKeyPress) {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "display/colors.h"
@@ -13,6 +16,7 @@
 #include "display/font.h"
 #include "display/surface.h"
 #include "display/timer.h"
+#include "drivers.h"
 #include "platform/screen.h"
 #include "pushed_events.h"
 
@@ -180,11 +184,42 @@ TEST_F(Window, TitleReadsBack) {
 }
 
 TEST_F(Window, MessageBoxesThatCannotShowLetTheProgramGoOn) {
+  if (onX11()) GTEST_SKIP() << "an X server shows them";
   EXPECT_EQ(MSGBOX("before any window", "caption", 0), 0u);  // offscreen shows no boxes
   MSGBOX("one argument");
   CREATEWIN(100, 100, kForeground, kBackground);
   MSGBOX("text", "caption");
   EXPECT_EQ(MSGBOX("text", "caption", 0x34), 0u);  // Yes and No, with an icon
+  EXPECT_TRUE(ISWIN());
+}
+
+// On the desktop the box is modal: a click, the wheel and a key at the window while it is open
+// are gone when it closes, and a size given to the window meanwhile has reached it.
+TEST_F(Window, TheMessageBoxIsModal) {
+  if (!onX11()) GTEST_SKIP() << "offscreen shows no boxes";
+  CREATEWIN(300, 200, kForeground, kBackground);
+  SETTITLE("owner of the box");
+  drain();
+  // xdotool's search does not see the box (it names itself only in the old property).
+  std::thread user([] {
+    std::system(
+        "win() { xwininfo -root -tree | awk -v n=\"\\\"$1\\\"\" 'index($0, n) {print $1}'; };"
+        "until [ -n \"$(win 'modal caption')\" ]; do sleep 0.05; done;"
+        "game=$(win 'owner of the box');"
+        "xdotool mousemove --window $game 3 3 click 1 click 4 key --window $game a;"
+        "xdotool windowsize $game 250 150;"
+        "xdotool windowfocus --sync $(win 'modal caption') key Escape");
+  });
+  EXPECT_EQ(MSGBOX("Esc closes this box", "modal caption", 0), 1u);  // Esc stands for OK
+  user.join();
+  std::vector<MSG> got;
+  while (ISNEXTMSG()) got.push_back(_MS);
+  for (const MSG& m : got) {
+    EXPECT_FALSE(m.MESSAGE >= WM_KEYDOWN && m.MESSAGE <= WM_SYSCHAR) << m.MESSAGE;
+    EXPECT_FALSE(m.MESSAGE >= WM_LBUTTONDOWN && m.MESSAGE <= WM_MOUSEHWHEEL) << m.MESSAGE;
+  }
+  EXPECT_EQ(GETWIDTH(), 250u);
+  EXPECT_EQ(GETHEIGHT(), 150u);
   EXPECT_TRUE(ISWIN());
 }
 

@@ -5,7 +5,10 @@ set -euo pipefail
 
 want=(cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core)
 if [ "${1:-play}" = test ]; then
-  want+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev)
+  # xfonts-base: the X core fonts that message boxes on X11 draw with; evilwm: a small window
+  # manager, so that a new window (a message box) takes the keyboard as on a desktop.
+  want+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
+    xfonts-base evilwm)
   # The install and package checks: the desktop entry's and AppStream validators, the package's
   # dependencies (dpkg-shlibdeps; cpack finds programs with file) and lintian.
   want+=(desktop-file-utils appstream dpkg-dev file lintian)

@@ -169,6 +169,62 @@ TEST_F(Game, GhostFollowsThePointerAndNumbersChangeWithV) {
   expectTitle("GO - Numbers all");
 }
 
+TEST_F(Game, KeypadWithNumLockOffStepsAndAltKeysAreNotGameKeys) {
+  x.click(centre(4), centre(4));
+  expectTitle("GO(1) - D16 <361:0(0)>");
+  x.key("KP_Left");
+  expectTitle("GO(0) - Undo D16 <0:0(361)>");
+  x.key("KP_Insert");
+  expectTitle("GO(1) - Redo D16 <361:0(0)>");
+  x.key("KP_Delete");
+  expectTitle("GO(0) - Undo D16 <0:0(361)>");
+  x.key("KP_Right");
+  expectTitle("GO(1) - Redo D16 <361:0(0)>");
+  x.key("alt+n");  // the desktop's key, not N: no new game
+  x.key("alt+F4");
+  x.key("F10");
+  x.key("F9");
+  expectTitle("GO(2) - Pass <361:0(0)>");
+}
+
+// With a window manager, as on a desktop: the help box takes the keyboard.
+class GameOnADesktop : public Game {
+ protected:
+  void SetUp() override {
+    x.startWindowManager("evilwm");
+    Game::SetUp();
+  }
+};
+
+TEST_F(GameOnADesktop, TheHelpBoxIsModal) {
+  const std::string box = "Please check tirvo_key.txt and tirvo_rule.txt.";
+  x.click(centre(4), centre(4));
+  expectTitle("GO(1) - D16 <361:0(0)>");
+  x.key("F1");
+  expectTitle("GO - Help");
+  ASSERT_TRUE(x.waitWindow(box)) << "the help box did not open";
+  // At the board, beside the box: a stone, two passes that would end the game, an undo by the
+  // button and by the wheel, a new game by key; and a smaller window.
+  x.click(centre(2), centre(2));
+  x.click(585, 300);
+  x.click(585, 300);
+  x.click(centre(19), centre(19), 3);
+  x.click(centre(19), centre(19), 4);
+  x.key("n");
+  x.resize(400, 400);
+  x.run("xdotool key Escape");  // typed, as a user does: it goes to the box
+  ASSERT_TRUE(x.waitWindow(box, false)) << "Esc did not close the help box";
+  EXPECT_EQ(x.waitExit(1), -1) << "Esc closed the box, not the game";
+  EXPECT_EQ(x.title(), "GO - Help");
+  // The next frame fits the new size: cells of 20 pixels, E15 under (90, 90).
+  x.click(90, 90);
+  expectTitle("GO(2) - E15 <1:1(359)>");
+  Shot s = x.shot();
+  ASSERT_EQ(s.width, 400);
+  EXPECT_EQ(s.at(90 - 6, 90), 0xFFFFFFu) << "white stone on E15";
+  EXPECT_EQ(s.at(70 - 6, 70), kBlack) << "black stone on D16";
+}
+
 TEST_F(Game, CloseButtonEndsTheProgram) {
   x.closeButton();
   EXPECT_EQ(x.waitExit(5), 0);

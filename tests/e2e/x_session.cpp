@@ -60,9 +60,11 @@ XSession::XSession() {
 }
 
 XSession::~XSession() {
-  if (program_ > 0) {
-    kill(program_, SIGKILL);
-    waitpid(program_, nullptr, 0);
+  for (pid_t client : {program_, windowManager_}) {
+    if (client > 0) {
+      kill(client, SIGKILL);
+      waitpid(client, nullptr, 0);
+    }
   }
   if (server_ > 0) {
     kill(server_, SIGTERM);
@@ -70,6 +72,20 @@ XSession::~XSession() {
   }
   std::error_code ignored;
   fs::remove_all(dir_, ignored);
+}
+
+void XSession::startWindowManager(const std::string& name) {
+  windowManager_ = fork();
+  if (windowManager_ == 0) {
+    setenv("DISPLAY", display_.c_str(), 1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execlp(name.c_str(), name.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // It takes over the screen before the program's window appears.
+  std::this_thread::sleep_for(500ms);
 }
 
 bool XSession::start(const std::string& program, const std::string& data,
@@ -134,6 +150,21 @@ void XSession::movePointer(int x, int y) const {
 
 void XSession::key(const std::string& name) const {
   run("xdotool key --window " + window_ + " " + name);
+}
+
+// xdotool's search does not see every window (SDL's message box names itself only in the old
+// name property); the server's own tree lists them all.
+bool XSession::waitWindow(const std::string& name, bool shown) const {
+  for (auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+    const bool there = run("xwininfo -root -tree").find("\"" + name + "\"") != std::string::npos;
+    if (there == shown) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+void XSession::resize(int width, int height) const {
+  run("xdotool windowsize " + window_ + " " + std::to_string(width) + " " + std::to_string(height));
 }
 
 Shot XSession::shot() const {

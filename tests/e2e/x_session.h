@@ -23,11 +23,18 @@ class XSession {
   ~XSession();  // ends the program and the server, removes the directory
 
   const std::string& dir() const { return dir_; }
+  // Starts a window manager (a program on the PATH) before the program, for behaviour that
+  // needs one: a new window, such as a message box, gets the keyboard focus.
+  void startWindowManager(const std::string& name);
   // Starts the program in dir(), with the data files of the folder `data` copied there unless
   // it is empty, and with `env` (NAME=value each) added to its environment; false if no window
   // came.
   bool start(const std::string& program, const std::string& data,
              const std::vector<std::string>& env = {});
+  // Waits until a top-level window named `name` is there (or, with `shown` false, gone);
+  // false if that did not happen within a few seconds.
+  bool waitWindow(const std::string& name, bool shown = true) const;
+  void resize(int width, int height) const;  // the program's window, as its frame would
   // Runs a shell command with DISPLAY set; returns its standard output.
   std::string run(const std::string& command) const;
   std::string title() const;
@@ -47,6 +54,7 @@ class XSession {
  private:
   pid_t server_ = -1;
   pid_t program_ = -1;
+  pid_t windowManager_ = -1;
   std::string display_;
   std::string dir_;
   std::string window_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,11 @@ Outcome start(const std::vector<std::string>& files,
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
+    // In the sanitized build, LeakSanitizer's list of the third-party leaks it passed over is
+    // its own report, not the program's output.
+    if (const char* lsan = std::getenv("LSAN_OPTIONS")) {
+      setenv("LSAN_OPTIONS", (std::string(lsan) + ":print_suppressions=0").c_str(), 1);
+    }
     for (const auto& [name, value] : env) {
       if (value.empty()) {
         unsetenv(name.c_str());

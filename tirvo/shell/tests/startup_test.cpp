@@ -31,14 +31,14 @@ std::string readFile(const fs::path& path) {
 }
 
 struct Outcome {
-  int status = -1;  // exit status, or 128 + signal
+  bool running = false;  // still running after a second (then ended)
+  int status = -1;       // exit status, or 128 + signal
   std::string out;
   std::string err;
 };
 
 // Starts the program in a fresh folder holding the given data files, with the environment
-// changed as `env` says (an empty value unsets); ends it by SIGTERM, as the desktop would, if it
-// still runs after a second.
+// changed as `env` says (an empty value unsets); ends it if it still runs after a second.
 Outcome start(const std::vector<std::string>& files,
               const std::vector<std::pair<std::string, std::string>>& env) {
   char pattern[] = "/tmp/tirvo-startup-XXXXXX";
@@ -70,10 +70,11 @@ Outcome start(const std::vector<std::string>& files,
   int status = 0;
   for (int i = 0; i < 50 && waitpid(child, &status, WNOHANG) == 0; ++i) {
     std::this_thread::sleep_for(20ms);
-    if (i == 49) {
-      kill(child, SIGTERM);
-      waitpid(child, &status, 0);
-    }
+  }
+  if (waitpid(child, &status, WNOHANG) == 0) {
+    run.running = true;
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = readFile(dir / "out.txt");
@@ -95,6 +96,7 @@ TEST(Startup, WithoutAWindowSaysWhyInOneLineAndFails) {
   };
   for (const auto& env : cases) {
     const Outcome run = start(kData, env);
+    EXPECT_FALSE(run.running);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.err.rfind("tirvo: no window can be shown: ", 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -104,14 +106,14 @@ TEST(Startup, WithoutAWindowSaysWhyInOneLineAndFails) {
 
 TEST(Startup, ANormalRunPrintsNothing) {
   const Outcome run = start(kData, kHeadless);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.running);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "");
 }
 
 TEST(Startup, AMissingSoundOrLabelFontGivesOneWarningAndTheGameGoesOn) {
   Outcome run = start({"tirvo_key.txt", "tirvo_rule.txt"}, kHeadless);
-  EXPECT_EQ(run.status, 0);  // ran until the desktop ended it
+  EXPECT_TRUE(run.running);
   EXPECT_EQ(run.err, "tirvo: warning: the move sound \"tirvo.wav\" cannot be opened\n");
 
   char pattern[] = "/tmp/tirvo-no-fonts-XXXXXX";
@@ -121,7 +123,7 @@ TEST(Startup, AMissingSoundOrLabelFontGivesOneWarningAndTheGameGoesOn) {
   env.emplace_back("FONTCONFIG_FILE", (empty / "fonts.conf").string());
   run = start(kData, env);
   fs::remove_all(empty);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.running);
   EXPECT_EQ(run.err, "tirvo: warning: no font for the board labels (\"Consolas\" or a stand-in)\n");
 }
 

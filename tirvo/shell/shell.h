@@ -8,13 +8,15 @@
 #include "tirvo/record/record.h"
 #include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
+#include "tirvo/score/scoring.h"
 #include "tirvo/view/view.h"
 
 namespace tirvo::shell {
 
 struct Shell final : rules::Signals {
-  rules::Game game{*this};  // the one game of the program's run
-  view::View view{game};    // draws it
+  rules::Game game{*this};          // the one game of the program's run
+  score::Scoring scoring;           // the scoring step after the end of the game
+  view::View view{game, &scoring};  // draws both
 
   uint32_t FRAMETIME = 30;  // frame period in milliseconds
   uint32_t STARTTIME = 0;   // start of the frame period now running, on GETTIME's clock
@@ -61,6 +63,8 @@ struct Shell final : rules::Signals {
   void pass();
   void quit();
   void warnMissing();  // one warning line each for a missing label font or move sound
+  void result();       // R: scoring starts again with the guess; the result title
+  void komi();         // K: the next komi; its title, or the result title while scoring
 };
 
 }  // namespace tirvo::shell

@@ -19,6 +19,7 @@
 #include "display/colors.h"
 #include "display/state.h"
 #include "tirvo/rules/game.h"
+#include "tirvo/score/scoring.h"
 
 namespace tirvo::view {
 
@@ -36,9 +37,11 @@ struct Point {
 };
 
 struct View {
-  explicit View(const rules::Game& game) : game(&game) {}
+  explicit View(const rules::Game& game, const score::Scoring* scoring = nullptr)
+      : game(&game), scoring(scoring) {}
 
-  const rules::Game* game;  // the game shown; never owning, never changed
+  const rules::Game* game;        // the game shown; never owning, never changed
+  const score::Scoring* scoring;  // its dead marks, if any; never owning, never changed
 
   int32_t SZ = 30;         // cell side in pixels, set by the fit
   uint32_t CBG = 7327727;  // board colour, 6FCFEF
@@ -119,6 +122,7 @@ struct View {
   struct Picture {
     uint32_t game = 0;
     uint32_t view = 0;
+    uint64_t scoring = 0;
     bool SHOWQ = false;
     uint32_t width = 0;
     uint32_t height = 0;

@@ -112,7 +112,15 @@ void Shell::statusTitle(rules::Middle middle, int32_t stp) {
   SETTITLE(view::statusTitle(game, middle, stp));
 }
 
-void Shell::fixedTitle(rules::Title title) { SETTITLE(view::fixedTitle(game, title)); }
+void Shell::fixedTitle(rules::Title title) {
+  // A new game, a size change, a load and an import (the titles of their success) each leave
+  // a position that was never scored.
+  using rules::Title;
+  if (title == Title::New || title == Title::Size || title == Title::Load ||
+      title == Title::SgfImport)
+    scoring.end();
+  SETTITLE(view::fixedTitle(game, title));
+}
 
 void Shell::refit() { view.refit(); }
 
@@ -121,14 +129,20 @@ void Shell::click() {
   // a column or row below 1, which a pointer left of or above the window gives.
   if (view.SZ <= 0) return;
   const view::Point p = view.cellAt(GETMOUSEPOSX(), GETMOUSEPOSY());
+  // After the end a click on a stone marks its group; anywhere else it goes to the engine,
+  // which refuses it there as before.
+  if (scoring.toggle(game, p.X, p.Y)) {
+    SETTITLE(scoring.resultTitle(game));
+    return;
+  }
   game.PUT(p.X, p.Y);
 }
 
 void Shell::wheel() {
   if (_MS.WPARAM < 0) {
-    game.REDO();
+    redo();
   } else {
-    game.UNDO();
+    undo();
   }
 }
 
@@ -139,10 +153,22 @@ void Shell::save() { FSAV.SAVE(game); }
 void Shell::exportSgf() { FSGF.EXPORT(game); }
 void Shell::importSgf() { FSGF.IMPORT(game); }
 void Shell::check() { game.CHECKJ(); }
-void Shell::undo() { game.UNDO(); }
+void Shell::undo() {
+  game.UNDO();
+  scoring.end();
+}
 void Shell::redo() { game.REDO(); }
 void Shell::restart() { game.RESTART(); }
 void Shell::pass() { game.PASS(); }
 void Shell::quit() { CLOSEWIN(); }
+
+void Shell::result() {
+  if (scoring.start(game)) SETTITLE(scoring.resultTitle(game));
+}
+
+void Shell::komi() {
+  scoring.stepKomi();
+  SETTITLE(scoring.komiTitle(game));
+}
 
 }  // namespace tirvo::shell

@@ -6,8 +6,13 @@
 namespace tirvo::view {
 
 View::Picture View::picture(bool SHOWQ) const {
-  return Picture{game->changes,        changes,        SHOWQ, display::GETWIDTH(),
-                 display::GETHEIGHT(), display::_PMAIN};
+  return Picture{game->changes,
+                 changes,
+                 scoring ? scoring->version() : 0,
+                 SHOWQ,
+                 display::GETWIDTH(),
+                 display::GETHEIGHT(),
+                 display::_PMAIN};
 }
 
 bool View::stale(bool SHOWQ) const { return shown_.buffer == nullptr || picture(SHOWQ) != shown_; }

@@ -105,6 +105,12 @@ struct View {
   void movePointer(int32_t x, int32_t y);
   void drawGhost();  // the side to move's stone, blended at alpha 128, on ghostPoint()
 
+  // Scoring, while some group is marked dead after the end. OWNER: the region owners with the
+  // dead stones taken off (score::owners).
+  void DRAWDEAD(int32_t X, int32_t Y);  // the stone on (X, Y) blended over the board at alpha 128
+  // Point (X, Y) of a scored board: board, owner's dot and live stone, or dead stone and dot.
+  void drawScored(int32_t X, int32_t Y, const rules::Board& OWNER);
+
   // Frame. SHOWQ: the region overlay is held on (the space bar).
   void fit();                  // refits SZ, FW, FH and the label font if the client size changed
   bool usable() const;         // SZ > 0 and a board size and step the arrays hold
@@ -135,6 +141,9 @@ struct View {
   // owns the surface for the run; it is remade only when the cell side changes.
   display::PBITMAP ghostStone = nullptr;
   int32_t ghostSide = -1;
+  // The stone of colour BODY, as DRAWC draws it, blended at alpha 128 over the current cell
+  // (through the ghost's surface): the ghost and dead stones.
+  void halfStone(uint32_t BODY);
 };
 
 }  // namespace tirvo::view

@@ -5,6 +5,7 @@
 
 #include "display/font.h"
 #include "display/window.h"
+#include "tirvo/score/score.h"
 #include "tirvo/view/layout.h"
 #include "tirvo/view/view.h"
 
@@ -62,9 +63,17 @@ void View::drawFrame(bool SHOWQ) {
     DRAWNUM(rowLabel(BDSZ, y));
   }
 
+  // Once a group is marked dead the board shows the scored position instead.
+  const bool scored = g.GAMEOVER && scoring && scoring->anyDead();
+  rules::Board owner{};
+  if (scored) owner = score::owners(g.BD[g.STEP], BDSZ, scoring->dead());
   for (int32_t x = 1; x <= BDSZ; ++x) {
     for (int32_t y = 1; y <= BDSZ; ++y) {
       GETRT(x, y);
+      if (scored) {
+        drawScored(x, y, owner);
+        continue;
+      }
       DRAWBD(x, y);
       if (!g.GAMEOVER) DRAWJ(x, y);
       if (SHOWQ || g.GAMEOVER) DRAWQ(x, y);

@@ -38,21 +38,25 @@ void View::movePointer(int32_t x, int32_t y) {
   if (ghostPoint() != before) ++changes;
 }
 
-void View::drawGhost() {
-  const Point p = ghostPoint();
-  if (p == Point{}) return;
+void View::halfStone(uint32_t BODY) {
   if (ghostSide != SZ) {
     display::RELEASEBMP(ghostStone);
     ghostStone = display::CREATEBMP(static_cast<uint32_t>(SZ), static_cast<uint32_t>(SZ), CBG);
     ghostSide = SZ;
   }
-  GETRT(p.X, p.Y);
   // The stone as DRAWC draws it, on the cell-sized surface, then blended over the cell; the
   // board colour around it is keyed out.
   display::CLEAR(ghostStone, CBG);
-  CIRCLEXY(ghostStone, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, QC[game->STEP % 2 + 1]);
+  CIRCLEXY(ghostStone, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, BODY);
   display::DRAWBMP(ghostStone, display::_PMAIN, static_cast<uint32_t>(RTL),
                    static_cast<uint32_t>(RTU), kHalf | CBG);
+}
+
+void View::drawGhost() {
+  const Point p = ghostPoint();
+  if (p == Point{}) return;
+  GETRT(p.X, p.Y);
+  halfStone(QC[game->STEP % 2 + 1]);
 }
 
 }  // namespace tirvo::view

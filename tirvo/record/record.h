@@ -28,6 +28,7 @@ struct Saved {
   int32_t PSTEPEND = 0;  // the recorded steps
   int32_t PSTEP = 0;     // the step shown when the file was written
   std::array<int32_t, rules::MAXSTEP + 1> STEPX{}, STEPY{};  // moves 1..PSTEPEND
+  std::optional<int32_t> KOMI;  // half points, from an SGF root's KM; never in the record file
 };
 
 // Reads a record file; nothing for a number that is not an integer, a read error, or counts
@@ -58,10 +59,10 @@ class Loader {
 
   // Reads `file` with `read` and replays it (REPLAY): the replay's signals, then `done` and a
   // refit. A missing or unreadable file, a record `read` refuses, or one whose replay fails
-  // leaves the game untouched and sets `failed`.
-  void LOADFILE(rules::Game& game, const std::string& file,
-                std::optional<Saved> (*read)(std::istream&), rules::Title done,
-                rules::Title failed);
+  // leaves the game untouched and sets `failed`. Returns the record replayed, if any.
+  std::optional<Saved> LOADFILE(rules::Game& game, const std::string& file,
+                                std::optional<Saved> (*read)(std::istream&), rules::Title done,
+                                rules::Title failed);
 
  private:
   rules::NoSignals quiet_;

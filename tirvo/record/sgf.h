@@ -1,6 +1,7 @@
 // The game record in the Go world's format, SGF (FF[4]), beside our own record file.
 //
-// Written: one game tree, the root `GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[n]TV[STEP]`, then one node
+// Written: one game tree, the root `GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[n]TV[STEP]KM[komi]RU[NZ]`
+// (and `RE[B+3.5]`, `RE[W+0.5]` or `RE[0]` when the game was scored), then one node
 // per recorded move up to STEPEND, `B` at odd steps and `W` at even ones; a point is two
 // letters, column then row, `a` for 1, counted from the top-left; a pass is `[]`.
 //
@@ -8,7 +9,8 @@
 // the tree's "(;" is skipped, what follows the tree is not read), as UTF-16 when the file starts
 // with a UTF-16 byte-order mark. The root gives SZ (2 to 26, 19 when absent; `SZ[n:n]` is n,
 // other rectangles are refused), GM (1 or absent), AP and our own TV (the step to show: 0 to
-// the number of steps; the last one when absent).
+// the number of steps; the last one when absent) and KM (the komi, any number, rounded to half
+// points; a KM that is no number, or beyond 10000, is passed over).
 // The steps, every position from moves and passes:
 //  - setup stones (AB, AW; points or rectangles "ab:cd") in the nodes up to the first move's
 //    become the opening steps, black and white stones in turn in file order, a pass of the
@@ -33,10 +35,19 @@
 
 #include "tirvo/record/record.h"
 #include "tirvo/rules/game.h"
+#include "tirvo/score/score.h"
 
 namespace tirvo::record {
 
-std::string WRITESGF(const rules::Game& game);   // the game's record as SGF text
+// What the root says beyond the moves: the komi in half points and the result ("B+3.5", "W+0.5",
+// "0"; empty when the game was not scored).
+struct SgfRoot {
+  int32_t komi = score::kStartKomi;
+  std::string result;
+};
+
+std::string WRITESGF(const rules::Game& game, const SgfRoot& root);  // the record as SGF
+std::string WRITESGF(const rules::Game& game);   // the same with the start-up komi, no result
 std::optional<Saved> READSGF(std::istream& in);  // the record of an SGF text; nothing if refused
 
 class Sgf {
@@ -47,12 +58,14 @@ class Sgf {
 
   // WRITESGF to a new file beside FSGF, renamed into place: "GO - Export SGF"; on any failure
   // "GO - Export SGF failed", and the previous file stays as it was.
-  void EXPORT(const rules::Game& game) const;
+  void EXPORT(const rules::Game& game, const SgfRoot& root = {}) const;
 
   // Reads FSGF and replays it as LOAD does: "GO - Import SGF" and a refit. A missing or refused
   // file, or one whose replay fails (a stone on a stone), leaves
   // the game untouched and sets "GO - Import SGF failed".
+  // KOMI becomes the file's komi when it is imported and gives one, else nothing.
   void IMPORT(rules::Game& game);
+  std::optional<int32_t> KOMI;  // half points
 
  private:
   Loader loader_;

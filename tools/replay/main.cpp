@@ -194,9 +194,10 @@ std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Sc
     rec.LOAD(g);
     if (log.refitted) sc.end();  // only a load that replaced the game refits
   } else if (cmd == "export") {
-    sgf.EXPORT(g);
+    sgf.EXPORT(g, {sc.komi(), sc.active() ? sc.sgfResult(g) : ""});
   } else if (cmd == "import") {
     sgf.IMPORT(g);
+    if (sgf.KOMI) sc.setKomi(*sgf.KOMI);
     if (log.refitted) sc.end();  // as a load
   } else {
     return "unknown command";

@@ -35,8 +35,9 @@ bool REPLAY(Game& game, const Saved& saved) {
   return true;
 }
 
-void Loader::LOADFILE(Game& game, const std::string& file,
-                      std::optional<Saved> (*read)(std::istream&), Title done, Title failed) {
+std::optional<Saved> Loader::LOADFILE(Game& game, const std::string& file,
+                                      std::optional<Saved> (*read)(std::istream&), Title done,
+                                      Title failed) {
   std::optional<Saved> saved;
   {
     std::ifstream in(file, std::ios::binary);
@@ -47,11 +48,12 @@ void Loader::LOADFILE(Game& game, const std::string& file,
   if (ok) ok = REPLAY(*trial_, *saved);
   if (!ok) {
     game.out->fixedTitle(failed);
-    return;
+    return std::nullopt;
   }
   REPLAY(game, *saved);
   game.out->fixedTitle(done);
   game.out->refit();
+  return saved;
 }
 
 void Record::LOAD(Game& game) {

@@ -8,13 +8,15 @@ using rules::Title;
 
 Sgf::Sgf(std::string file) : FSGF(std::move(file)) {}
 
-void Sgf::EXPORT(const rules::Game& game) const {
-  const bool ok = writeBeside(FSGF, WRITESGF(game));
+void Sgf::EXPORT(const rules::Game& game, const SgfRoot& root) const {
+  const bool ok = writeBeside(FSGF, WRITESGF(game, root));
   game.out->fixedTitle(ok ? Title::SgfExport : Title::SgfExportFailed);
 }
 
 void Sgf::IMPORT(rules::Game& game) {
-  loader_.LOADFILE(game, FSGF, READSGF, Title::SgfImport, Title::SgfImportFailed);
+  const std::optional<Saved> saved =
+      loader_.LOADFILE(game, FSGF, READSGF, Title::SgfImport, Title::SgfImportFailed);
+  KOMI = saved ? saved->KOMI : std::nullopt;
 }
 
 }  // namespace tirvo::record

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,19 @@ bool number(const std::string& text, int32_t& value) {
   return true;
 }
 
+// A komi: a decimal number, rounded to half points; nothing for other text or beyond 10000.
+std::optional<int32_t> komiOf(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first < last && *first == ' ') ++first;
+  while (last > first && last[-1] == ' ') --last;
+  if (first < last && *first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
+  if (error != std::errc{} || end != last || !(std::abs(value) <= 10000)) return std::nullopt;
+  return static_cast<int32_t>(std::lround(value * 2));
+}
+
 // 1 to 26 for 'a' to 'z', 27 to 52 for 'A' to 'Z' (beyond every board we hold), else 0.
 int32_t coordinate(char c) {
   if (c >= 'a' && c <= 'z') return c - 'a' + 1;
@@ -71,6 +87,8 @@ struct MainLine : SgfLine {
   std::array<std::vector<Rect>, 3> setup;  // by colour
   int32_t setupStones = 0;                 // in all rectangles
 
+  std::optional<int32_t> komi;  // KM, when given and a number
+
   bool node() override {
     ++nodes;
     moved = false;
@@ -93,6 +111,7 @@ struct MainLine : SgfLine {
     int32_t v = 0;
     if (id == "GM") return number(text, v) && v == 1;
     if (id == "TV") return number(text, shown);
+    if (id == "KM") komi = komiOf(text);
     if (id == "AP") ours = text == "tirvo" || text.starts_with("tirvo:");
     if (id == "SZ") {
       const size_t colon = text.find(':');
@@ -161,6 +180,7 @@ struct MainLine : SgfLine {
     if (firstEdit != 0 && (lastMove == 0 || firstEdit < lastMove)) return std::nullopt;
     Saved s;
     s.BDSZ = size;
+    s.KOMI = komi;
     const int32_t pass = size + 1;
     auto step = [&](int32_t x, int32_t y) {
       if (s.PSTEPEND >= MAXSTEP) return false;

@@ -5,9 +5,11 @@ namespace tirvo::record {
 
 using display::I2S;
 
-std::string WRITESGF(const rules::Game& game) {
-  std::string text =
-      "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[" + I2S(game.BDSZ) + "]TV[" + I2S(game.STEP) + "]\n";
+std::string WRITESGF(const rules::Game& game, const SgfRoot& root) {
+  std::string text = "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[" + I2S(game.BDSZ) + "]TV[" +
+                     I2S(game.STEP) + "]KM[" + score::halves(root.komi) + "]RU[NZ]";
+  if (!root.result.empty()) text += "RE[" + root.result + "]";
+  text += "\n";
   for (int32_t K = 1; K <= game.STEPEND; ++K) {
     text += K % 2 == 1 ? ";B[" : ";W[";
     const int32_t x = game.STEPX[K];
@@ -20,5 +22,7 @@ std::string WRITESGF(const rules::Game& game) {
   }
   return text + ")\n";
 }
+
+std::string WRITESGF(const rules::Game& game) { return WRITESGF(game, SgfRoot{}); }
 
 }  // namespace tirvo::record

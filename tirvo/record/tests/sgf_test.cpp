@@ -49,10 +49,50 @@ TEST_F(SgfFile, ExportWritesTheWholeRecordAndTheShownStep) {
   sgf.EXPORT(*g);
   EXPECT_EQ(g.log.take(), (Events{"GO - Export SGF"}));
   EXPECT_EQ(slurp(sgf.FSGF),
-            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[7]\n"
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[7]KM[7.5]RU[NZ]\n"
             ";B[bb]\n;W[ab]\n;B[ee]\n;W[cb]\n;B[]\n;W[ba]\n;B[gg]\n;W[bc]\n)\n");
   EXPECT_FALSE(std::filesystem::exists(sgf.FSGF + ".new"));
-  EXPECT_EQ(WRITESGF(*Logged(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]\n)\n");
+  EXPECT_EQ(WRITESGF(*Logged(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]KM[7.5]RU[NZ]\n)\n");
+}
+
+TEST(SgfText, TheRootCarriesKomiRulesAndTheResult) {
+  Logged g(9);
+  g->PASS();
+  EXPECT_EQ(WRITESGF(*g, {13, "B+3.5"}),
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[6.5]RU[NZ]RE[B+3.5]\n;B[]\n)\n");
+  EXPECT_EQ(WRITESGF(*g, {0, "0"}),
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[0]RU[NZ]RE[0]\n;B[]\n)\n");
+  EXPECT_EQ(WRITESGF(*g, {-1, ""}),
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[-0.5]RU[NZ]\n;B[]\n)\n");
+}
+
+TEST(SgfText, KomiOfTheRootInHalfPoints) {
+  struct Case {
+    const char* km;
+    std::optional<int32_t> komi;
+  };
+  for (Case c :
+       {Case{"6.5", 13}, Case{"7", 14}, Case{" +0.75 ", 2}, Case{"-3", -6}, Case{"375", 750},
+        Case{"10000", 20000}, Case{"10000.5", std::nullopt}, Case{"1e3", std::nullopt},
+        Case{"", std::nullopt}, Case{"six", std::nullopt}, Case{"nan", std::nullopt}}) {
+    const auto s = read(std::string("(;SZ[9]RU[Japanese]KM[") + c.km + "]RE[W+R];B[ee])");
+    ASSERT_TRUE(s) << c.km << ": a komi never refuses the file";
+    EXPECT_EQ(s->KOMI, c.komi) << c.km;
+  }
+  const auto noKomi = read("(;SZ[9];B[ee]KM[5.5])");  // only the root's counts
+  ASSERT_TRUE(noKomi);
+  EXPECT_EQ(noKomi->KOMI, std::nullopt);
+}
+
+TEST_F(SgfFile, ImportGivesTheKomiOfAFileItLoads) {
+  spit(sgf.FSGF, "(;SZ[9]KM[0.5]RE[B+0.5];B[ee];W[])");
+  Logged g(19);
+  sgf.IMPORT(*g);
+  EXPECT_EQ(sgf.KOMI, 1);
+  EXPECT_EQ(g->STEPEND, 2);
+  spit(sgf.FSGF, "(;SZ[9]KM[0.5];B[zz])");  // refused: no komi either
+  sgf.IMPORT(*g);
+  EXPECT_EQ(sgf.KOMI, std::nullopt);
 }
 
 TEST_F(SgfFile, FailedExportKeepsThePreviousFile) {
@@ -133,7 +173,8 @@ TEST_F(SgfFile, ImportsAMoveAfterTwoPasses) {
   g->PASS();
   g->PUT(3, 3);
   sgf.EXPORT(*g);
-  EXPECT_EQ(slurp(sgf.FSGF), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[3]\n;B[]\n;W[]\n;B[cc]\n)\n");
+  EXPECT_EQ(slurp(sgf.FSGF),
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[3]KM[7.5]RU[NZ]\n;B[]\n;W[]\n;B[cc]\n)\n");
   Logged h(19);
   sgf.IMPORT(*h);
   EXPECT_EQ(h.log.events.back(), "refit");

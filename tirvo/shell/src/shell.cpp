@@ -150,8 +150,14 @@ void Shell::smaller() { game.SETSIZE(game.BDSZ - 1); }
 void Shell::larger() { game.SETSIZE(game.BDSZ + 1); }
 void Shell::load() { FSAV.LOAD(game); }
 void Shell::save() { FSAV.SAVE(game); }
-void Shell::exportSgf() { FSGF.EXPORT(game); }
-void Shell::importSgf() { FSGF.IMPORT(game); }
+void Shell::exportSgf() {
+  FSGF.EXPORT(game, {scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""});
+}
+
+void Shell::importSgf() {
+  FSGF.IMPORT(game);
+  if (FSGF.KOMI) scoring.setKomi(*FSGF.KOMI);
+}
 void Shell::check() { game.CHECKJ(); }
 void Shell::undo() {
   game.UNDO();

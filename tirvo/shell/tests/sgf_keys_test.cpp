@@ -48,7 +48,7 @@ TEST_F(SgfKeys, F7WritesTheGameAndF8ReadsItBack) {
   std::ifstream in("tirvo.sgf", std::ios::binary);
   ASSERT_TRUE(in);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
-            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[1]\n;B[dd]\n;W[]\n)\n");
+            "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[1]KM[7.5]RU[NZ]\n;B[dd]\n;W[]\n)\n");
   EXPECT_FALSE(std::filesystem::exists("tirvo.sav"));  // the record file is another door
 
   press(K_F2);
@@ -57,6 +57,26 @@ TEST_F(SgfKeys, F7WritesTheGameAndF8ReadsItBack) {
   EXPECT_EQ(s->game.STEPEND, 2);
   EXPECT_EQ(s->game.BD[1][4][4], 1);
   EXPECT_EQ(s->game.STEPX[2], 20);
+}
+
+TEST_F(SgfKeys, TheKomiAndAResultGoOutAndTheKomiComesBack) {
+  s->game.SETSIZE(2);
+  s->game.PUT(1, 1);
+  s->game.PASS();
+  s->game.PASS();
+  press(K_K);  // 6.5
+  press(K_R);  // black's lone stone lives: black 4, white 6.5
+  press(K_F7);
+  std::ifstream in("tirvo.sgf", std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find("KM[6.5]RU[NZ]RE[W+2.5]\n"), std::string::npos) << text;
+  press(K_K);  // 5.5
+  press(K_K);  // 0.5
+  press(K_F8);
+  EXPECT_EQ(s->scoring.komi(), 13);
+  EXPECT_FALSE(s->scoring.active()) << "an import ends scoring";
+  press(K_K);
+  EXPECT_EQ(s->scoring.komi(), 11) << "the cycle goes on from the imported komi";
 }
 
 TEST_F(SgfKeys, F8WithoutAFileLeavesTheGame) {

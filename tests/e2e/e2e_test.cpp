@@ -225,6 +225,40 @@ TEST_F(GameOnADesktop, TheHelpBoxIsModal) {
   EXPECT_EQ(s.at(70 - 6, 70), kBlack) << "black stone on D16";
 }
 
+TEST_F(Game, ScoresAFinishedGameWithRKAndClicks) {
+  for (int size = 18; size >= 5; --size) x.key("F5");
+  expectTitle("GO - Size 5");
+  // Cells of 100 pixels: black walls off column 2, white column 4, a black stone on (5, 3).
+  auto at = [](int cell) { return (cell - 1) * 100 + 49; };
+  for (int y = 1; y <= 5; ++y) {
+    x.click(at(2), at(y));
+    x.click(at(4), at(y));
+  }
+  x.click(at(5), at(3));
+  x.key("F9");
+  x.key("F9");
+  expectTitle("GO(13) - Pass <11:5(9)>");
+  x.key("r");
+  expectTitle("GO(13) - White wins by 7.5 <10:10(5)> komi 7.5");
+  // The guess called the lone stone dead: half transparent, with white's dot.
+  Shot s = x.shot();
+  EXPECT_TRUE(halfOver(s.at(at(5) - 38, at(3) + 10), kBlack))
+      << std::hex << s.at(at(5) - 38, at(3) + 10);
+  EXPECT_EQ(s.at(at(5), at(3)), 0xFFFFFFu) << "white's region dot";
+  EXPECT_EQ(s.at(at(5) - 38, at(1) + 10), kBoard) << "empty, no stone";
+  x.click(at(5), at(3));
+  expectTitle("GO(13) - White wins by 1.5 <11:5(9)> komi 7.5");
+  s = x.shot();
+  EXPECT_EQ(s.at(at(5) - 38, at(3) + 10), kBlack) << "alive again";
+  x.key("k");
+  expectTitle("GO(13) - White wins by 0.5 <11:5(9)> komi 6.5");
+  x.click(at(3), at(3));  // an empty point after the end: nothing
+  x.key("Left");
+  expectTitle("GO(12) - Undo Pass <11:5(9)>");
+  x.key("k");
+  expectTitle("GO - Komi 5.5");
+}
+
 TEST_F(Game, CloseButtonEndsTheProgram) {
   x.closeButton();
   EXPECT_EQ(x.waitExit(5), 0);

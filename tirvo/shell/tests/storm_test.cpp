@@ -86,9 +86,9 @@ struct Storm : testing::Test {
 // One random event; what it was, for a failure's message.
 std::string Storm::event() {
   // Every bound key but F1, whose help box is modal, and Esc, which closes the window.
-  static const std::vector<uint32_t> keys{K_LEFT, K_RIGHT, K_F2, K_F3,  K_F4,  K_F9, K_F5,  K_F6,
-                                          K_N,    K_B,     K_L,  K_O,   K_S,   K_J,  K_TAB, K_BACK,
-                                          K_INS,  K_DEL,   K_M,  K_ADD, K_SUB, 187u, 189u,  K_A};
+  static const std::vector<uint32_t> keys{
+      K_LEFT, K_RIGHT, K_F2,   K_F3,  K_F4,  K_F9, K_F5,  K_F6,  K_N,  K_B,  K_L, K_O, K_S,
+      K_J,    K_TAB,   K_BACK, K_INS, K_DEL, K_M,  K_ADD, K_SUB, 187u, 189u, K_A, K_R, K_K};
   const int roll = pick(0, 99);
   if (roll < 35) {
     const int32_t x = pick(0, WINW - 1), y = pick(0, WINH - 1);

@@ -216,7 +216,16 @@ TEST_F(GameOnADesktop, TheHelpBoxIsModal) {
   ASSERT_TRUE(x.waitWindow(box, false)) << "Esc did not close the help box";
   EXPECT_EQ(x.waitExit(1), -1) << "Esc closed the box, not the game";
   EXPECT_EQ(x.title(), "GO - Help");
-  // The next frame fits the new size: cells of 20 pixels, E15 under (90, 90).
+  // The next frame fits the new size: cells of 20 pixels, column 1's grid line at x 9 or 10.
+  // Once it shows, the program is back in its loop; a click made while the box was still
+  // closing would be dropped with the rest of the input queued meanwhile.
+  bool fitted = false;
+  for (int tries = 0; tries < 100 && !fitted; ++tries) {
+    const Shot f = x.shot();
+    fitted = f.width == 400 && (f.at(9, 200) == kBlack || f.at(10, 200) == kBlack);
+    if (!fitted) std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(fitted) << "no frame fitted to 400 x 400 after the box closed";
   x.click(90, 90);
   expectTitle("GO(2) - E15 <1:1(359)>");
   Shot s = x.shot();

@@ -98,6 +98,10 @@ bool start_video() {
   // offscreen driver would spend long in EGL.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that gives the window the focus is a click like any other, as on the desktop the
+  // game was made for; SDL would otherwise drop a click that comes within 10 ms of the focus,
+  // such as the first click on the board after the help box closed.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   quiet_when_no_wayland_runtime();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     video_error = SDL_GetError();

@@ -25,6 +25,7 @@ void Shell::INIT() {
   WAVPLAY = LOADAUDIO(dataFile("tirvo.wav"));
   FSAV.FSAV = "tirvo.sav";
   FSGF.FSGF = "tirvo.sgf";
+  view.clock = &clock;
 }
 
 int Shell::MENU() {
@@ -154,6 +155,7 @@ void Shell::click() {
   // a column or row below 1, which a pointer left of or above the window gives.
   if (view.SZ <= 0) return;
   const view::Point p = view.cellAt(GETMOUSEPOSX(), GETMOUSEPOSY());
+  if (view.fittedRow && p.Y == game.BDSZ + 2) return;  // the clock row: not a pass
   // After the end a click on a stone marks its group; anywhere else it goes to the engine,
   // which refuses it there as before.
   if (scoring.toggle(game, p.X, p.Y)) {

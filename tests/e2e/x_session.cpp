@@ -90,7 +90,7 @@ void XSession::startWindowManager(const std::string& name) {
 
 bool XSession::start(const std::string& program, const std::string& data,
                      const std::vector<std::string>& env) {
-  for (const char* name : {"tirvo.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
+  for (const char* name : {"tirvo.wav", "tirvo_tick.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
     if (data.empty()) break;
     fs::copy_file(data + "/" + name, dir_ + "/" + name, fs::copy_options::overwrite_existing);
   }

@@ -28,6 +28,7 @@ struct Shell final : rules::Signals {
   uint32_t STARTTIME = 0;   // start of the frame period now running, on GETTIME's clock
   bool AUDIOB = false;      // the audio switch
   uint32_t WAVPLAY = 0;     // audio id of the move sound
+  uint32_t WAVTICK = 0;     // audio id of the clock's tick
   record::Record FSAV;      // the record file "tirvo.sav"
   record::Sgf FSGF;         // the record in SGF, "tirvo.sgf": F7 writes it, F8 reads it
   bool SHOWQ = false;       // the space bar is held: region dots shown
@@ -48,8 +49,9 @@ struct Shell final : rules::Signals {
   void pointerMoved();   // a pointer message: the ghost follows the pointer's position
   void cycleClock();     // C: the next clock preset, named in the title
   void pauseClock();     // P: pause or resume a set clock, said in the title
-  // Each turn, before any input: a side whose time ran out loses; a shown second of the clock
-  // that changed since the last turn makes the picture stale. The milliseconds until the next
+  // Each turn, before any input: a side whose time ran out loses; a tick due sounds once (if
+  // the switch is on); a shown second of the clock that changed since the last turn makes the
+  // picture stale. The milliseconds until the next
   // such change (UINT32_MAX for none), to bound the loop's wait.
   uint32_t clockTurn();
 

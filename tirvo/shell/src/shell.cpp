@@ -23,6 +23,7 @@ void Shell::INIT() {
   AUDIOB = false;
   game.CHECKJB = true;
   WAVPLAY = LOADAUDIO(dataFile("tirvo.wav"));
+  WAVTICK = LOADAUDIO(dataFile("tirvo_tick.wav"));
   FSAV.FSAV = "tirvo.sav";
   FSGF.FSGF = "tirvo.sgf";
   view.clock = &clock;
@@ -123,6 +124,8 @@ uint32_t Shell::clockTurn() {
   if (const clock::Player loser = clock::endOnTime(clock, game); loser != clock::Player::None)
     SETTITLE(clock::lostTitle(loser));
   if (!clock.on()) return kWaitForever;
+  // Ticks that fell due together (the loop held up) sound as one.
+  if (clock.ticksDue() > 0 && AUDIOB) SETAUDIOPOS(WAVTICK, 0);
   const int64_t now = clockTime.now();
   if (clockDue_ && *clockDue_ <= now) ++view.changes;
   clockDue_ = clock.nextChange();

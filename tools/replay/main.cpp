@@ -15,6 +15,7 @@
 #include "tirvo/clock/clock.h"
 #include "tirvo/clock/follow.h"
 #include "tirvo/clock/texts.h"
+#include "tirvo/record/clock_sgf.h"
 #include "tirvo/record/record.h"
 #include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
@@ -244,12 +245,15 @@ std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Sc
     if (log.refitted) sc.end();  // only a load that replaced the game refits
     clk::replaced(c, g, changes);
   } else if (cmd == "export") {
-    sgf.EXPORT(g, {sc.komi(), sc.active() ? sc.sgfResult(g) : ""});
+    tirvo::record::SgfRoot root{sc.komi(), sc.active() ? sc.sgfResult(g) : ""};
+    const tirvo::record::SgfExtra times = tirvo::record::addClock(root, c, g);
+    sgf.EXPORT(g, root, times);
   } else if (cmd == "import") {
     sgf.IMPORT(g);
     if (sgf.KOMI) sc.setKomi(*sgf.KOMI);
     if (log.refitted) sc.end();  // as a load
     clk::replaced(c, g, changes);
+    if (g.changes != changes) tirvo::record::restoreClock(c, g, sgf.FSGF);
   } else if (cmd == "pause") {
     if (c.togglePause()) log.title = clk::pauseTitle(c.paused());
   } else {

@@ -6,6 +6,7 @@
 #include "display/display.h"
 #include "tirvo/clock/follow.h"
 #include "tirvo/clock/texts.h"
+#include "tirvo/record/clock_sgf.h"
 #include "tirvo/shell/data_file.h"
 #include "tirvo/shell/pacing.h"
 #include "tirvo/view/titles.h"
@@ -195,7 +196,9 @@ void Shell::load() {
 }
 void Shell::save() { FSAV.SAVE(game); }
 void Shell::exportSgf() {
-  FSGF.EXPORT(game, {scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""});
+  record::SgfRoot root{scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""};
+  const record::SgfExtra times = record::addClock(root, clock, game);
+  FSGF.EXPORT(game, root, times);
 }
 
 void Shell::importSgf() {
@@ -203,6 +206,7 @@ void Shell::importSgf() {
   FSGF.IMPORT(game);
   clock::replaced(clock, game, before);
   if (FSGF.KOMI) scoring.setKomi(*FSGF.KOMI);
+  if (game.changes != before) record::restoreClock(clock, game, FSGF.FSGF);
 }
 void Shell::check() { game.CHECKJ(); }
 void Shell::undo() {

@@ -2,7 +2,8 @@
 """The clock through tirvo-replay: presets, periods, the end on time, undo and redo, resets.
 
 Each case is a script and, for chosen lines of its output (0 = the first command), the fields
-expected there; `black`/`white` compare (ms, periods, stones) of that side's clock.
+expected there; `black`/`white` compare (ms, periods, stones) of that side's clock. A case may
+give files to put in the working folder first, and the SGF text a line's export must write.
 Usage: clock_test.py path/to/tirvo-replay
 """
 import json
@@ -74,6 +75,35 @@ CASES = [
         3: {"error": "pause takes no arguments"},
         5: {"error": "tick takes 1 integer(s)", "clock": {"preset": 4}},
     }),
+    ("SGF: a byo-yomi game exported with its clocks and imported at the step shown",
+     [BYO, "put 1 1", "tick 65000", "put 2 2", "tick 2500", "pass", "undo", "export", "clock 1",
+      "import", "redo", "tick 1000"], {
+        7: {"sgf": "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[2]KM[7.5]RU[NZ]TM[60]OT[3x10 byo-yomi]\n"
+                   ";B[aa]BL[60.0]\n;W[bb]WL[10.0]OW[3]\n;B[]BL[57.5]\n)\n"},
+        9: {"title": "GO - Import SGF", "step": 2, "clock": {"preset": 4}, "running": None,
+            "black": (60000, 3, None), "white": (10000, 3, None)},
+        10: {"step": 3, "black": (57500, 3, None)},
+        11: {"running": None},  # an import waits for the next move
+    }),
+    ("SGF: a Canadian game lost on time",
+     [CANADIAN, "put 1 1", "tick 300000", "put 2 2", "tick 300000", "tick 300000", "export",
+      "import"], {
+        5: {"title": "GO - Black lost on time"},
+        6: {"sgf": "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[2]KM[7.5]RU[NZ]RE[W+T]TM[300]OT[25/300 Canadian]\n"
+                   ";B[aa]BL[300.0]\n;W[bb]WL[300.0]OW[24]\n)\n"},
+        7: {"gameover": False, "step": 2, "black": (300000, None, None),
+            "white": (300000, None, 24)},
+    }),
+    ("SGF: other controls make a custom clock",
+     ["import", "pass"], {
+        0: {"clock": {"preset": -1, "black": {"ms": 80000, "periods": 2, "stones": None}},
+            "white": (12000, 1, None), "step": 2},
+        1: {"running": "white", "white": (12000, 1, None)},
+    }, {"tirvo.sgf": "(;SZ[9]TM[90]OT[2x20 byo-yomi];B[aa]BL[80];W[bb]WL[12]OW[1])"}),
+    ("SGF: moves that are not the steps one for one (white first) leave the clocks fresh",
+     ["import"], {
+        0: {"step": 2, "clock": {"preset": 1}, "white": (600000, None, None)},
+    }, {"tirvo.sgf": "(;SZ[9]TM[600];W[bb]WL[12])"}),
 ]
 
 
@@ -82,11 +112,26 @@ def side(clock, name):
     return (s["ms"], s["periods"], s["stones"])
 
 
-def check(replay, name, script, expected):
+def run(replay, script, files):
+    """Each output line, with the SGF file as it stood after each export."""
+    lines = []
     with tempfile.TemporaryDirectory() as folder:
-        out = subprocess.run([replay], input="\n".join(script) + "\n", capture_output=True,
-                             text=True, cwd=folder, check=True).stdout
-    lines = [json.loads(line) for line in out.splitlines()]
+        for name, text in files.items():
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(text)
+        for n in range(1, len(script) + 1):  # one run per prefix: the file after each line
+            out = subprocess.run([replay, "--last"], input="\n".join(script[:n]) + "\n",
+                                 capture_output=True, text=True, cwd=folder, check=True).stdout
+            line = json.loads(out)
+            if script[n - 1] == "export":
+                with open(os.path.join(folder, "tirvo.sgf")) as f:
+                    line["sgf"] = f.read()
+            lines.append(line)
+    return lines
+
+
+def check(replay, name, script, expected, files=None):
+    lines = run(replay, script, files or {})
     failures = []
     for index, fields in expected.items():
         line = lines[index]
@@ -107,8 +152,8 @@ def check(replay, name, script, expected):
 
 def main():
     failures = []
-    for name, script, expected in CASES:
-        failures += check(os.path.abspath(sys.argv[1]), name, script, expected)
+    for case in CASES:
+        failures += check(os.path.abspath(sys.argv[1]), *case)
     for f in failures:
         print(f)
     print(f"{len(CASES)} cases, {len(failures)} failures")

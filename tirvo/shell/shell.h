@@ -51,8 +51,8 @@ struct Shell final : rules::Signals {
   void pauseClock();     // P: pause or resume a set clock, said in the title
   // Each turn, before any input: a side whose time ran out loses; a tick due sounds once (if
   // the switch is on); a shown second of the clock that changed since the last turn makes the
-  // picture stale. The milliseconds until the next
-  // such change (UINT32_MAX for none), to bound the loop's wait.
+  // picture stale. The milliseconds until the next such change (UINT32_MAX for none), to
+  // bound the loop's wait.
   uint32_t clockTurn();
 
   // What the engine signals.

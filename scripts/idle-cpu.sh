@@ -23,7 +23,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp "$root"/data/tirvo.wav "$root"/data/tirvo_key.txt "$root"/data/tirvo_rule.txt "$work"/
+cp "$root"/data/tirvo.wav "$root"/data/tirvo_tick.wav "$root"/data/tirvo_key.txt "$root"/data/tirvo_rule.txt "$work"/
 
 # A seeded random game of 300 steps, saved as the record "tirvo.sav" by the real engine.
 python3 - "$replay" "$work" <<'PY'

@@ -8,7 +8,7 @@ if [ "${1:-play}" = test ]; then
   # xfonts-base: the X core fonts that message boxes on X11 draw with; evilwm: a small window
   # manager, so that a new window (a message box) takes the keyboard as on a desktop.
   want+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
-    xfonts-base evilwm)
+    xfonts-base evilwm python3)
   # The install and package checks: the desktop entry's and AppStream validators, the package's
   # dependencies (dpkg-shlibdeps; cpack finds programs with file) and lintian.
   want+=(desktop-file-utils appstream dpkg-dev file lintian)

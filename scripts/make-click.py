@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Synthesizes data/tirvo.wav, the move sound: a short, soft click of a stone on wood.
+"""Synthesizes data/tirvo.wav, the move sound: a short, soft click of a stone on wood, and
+data/tirvo_tick.wav, the clock's tick in its last seconds.
 
 A stone meeting the board sounds like a brief knock: a few damped resonances of the board
 (low wooden body tones) over a very short burst of filtered noise. The result is 16-bit mono
 PCM at 22050 Hz, about 90 ms long. Deterministic: the noise uses a fixed seed.
+
+The tick is a clock's: a bright, very short knock (two high damped tones, 30 ms), quieter than
+the move sound so that it counts the seconds without covering the stones.
+
+Usage: make-click.py [move.wav [tick.wav]]
 """
 import math
 import random
@@ -31,6 +37,19 @@ def samples():
     return out
 
 
+def tick_samples():
+    n = int(RATE * 0.03)
+    modes = [(2600.0, 0.5, 180.0), (4100.0, 0.25, 260.0)]
+    out = []
+    for i in range(n):
+        t = i / RATE
+        tone = sum(a * math.exp(-d * t) * math.sin(2 * math.pi * f * t) for f, a, d in modes)
+        attack = min(1.0, i / (RATE * 0.0005))
+        fade = min(1.0, (n - i) / (RATE * 0.005))
+        out.append(0.45 * attack * fade * tone)
+    return out
+
+
 def write_wav(path, data):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(v * 32767)))) for v in data)
     header = b"RIFF" + struct.pack("<I", 36 + len(frames)) + b"WAVE"
@@ -41,3 +60,4 @@ def write_wav(path, data):
 
 if __name__ == "__main__":
     write_wav(sys.argv[1] if len(sys.argv) > 1 else "data/tirvo.wav", samples())
+    write_wav(sys.argv[2] if len(sys.argv) > 2 else "data/tirvo_tick.wav", tick_samples())

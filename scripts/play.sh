@@ -7,6 +7,6 @@ bash scripts/install-deps.sh play
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVO_TESTS=OFF
 cmake --build build -j"$(nproc)" --target tirvo
 mkdir -p run
-cp data/tirvo.wav data/tirvo_key.txt data/tirvo_rule.txt run/
+cp data/tirvo.wav data/tirvo_tick.wav data/tirvo_key.txt data/tirvo_rule.txt run/
 cd run
 exec ../build/tirvo/shell/tirvo

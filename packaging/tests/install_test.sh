@@ -23,7 +23,7 @@ expect_files() {
 
 icons=(share/icons/hicolor/scalable/apps/$id.svg)
 for size in 48 128 256; do icons+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
-data=(share/tirvo/tirvo.wav share/tirvo/tirvo_key.txt share/tirvo/tirvo_rule.txt)
+data=(share/tirvo/tirvo.wav share/tirvo/tirvo_tick.wav share/tirvo/tirvo_key.txt share/tirvo/tirvo_rule.txt)
 common=("${data[@]}" "${icons[@]}" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
         share/doc/tirvo/copyright share/doc/tirvo/changelog.gz libexec/tirvo/tirvo-menu)
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,25 @@ std::string readFile(const std::string& path) {
 bool heardSound(const std::string& path) {
   std::string samples = readFile(path);
   return std::any_of(samples.begin(), samples.end(), [](char c) { return c != 0; });
+}
+
+int soundCount(const std::string& path, int gapMs) {
+  const std::string bytes = readFile(path);
+  const size_t frames = bytes.size() / 4;  // two 16-bit samples a frame
+  const size_t gap = static_cast<size_t>(gapMs) * 44100 / 1000;
+  int count = 0;
+  size_t quiet = gap;  // the file begins as after a gap
+  for (size_t f = 0; f < frames; ++f) {
+    int16_t s[2];
+    std::memcpy(s, bytes.data() + f * 4, sizeof s);
+    if (s[0] == 0 && s[1] == 0) {
+      ++quiet;
+      continue;
+    }
+    if (quiet >= gap) ++count;
+    quiet = 0;
+  }
+  return count;
 }
 
 XSession::XSession() {
@@ -90,7 +110,7 @@ void XSession::startWindowManager(const std::string& name) {
 
 bool XSession::start(const std::string& program, const std::string& data,
                      const std::vector<std::string>& env) {
-  for (const char* name : {"tirvo.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
+  for (const char* name : {"tirvo.wav", "tirvo_tick.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
     if (data.empty()) break;
     fs::copy_file(data + "/" + name, dir_ + "/" + name, fs::copy_options::overwrite_existing);
   }

@@ -63,5 +63,8 @@ class XSession {
 std::string readFile(const std::string& path);
 // Whether the disk audio device has written anything but silence into the file PATH.
 bool heardSound(const std::string& path);
+// The sounds in that file (16-bit stereo at 44100 Hz): runs of sound with at least `gapMs` of
+// silence between two of them.
+int soundCount(const std::string& path, int gapMs);
 
 }  // namespace e2e

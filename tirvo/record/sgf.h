@@ -29,6 +29,7 @@
 // them: the stones themselves are read) is ignored, wherever it stands.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -46,7 +47,15 @@ struct SgfRoot {
   std::string result;
 };
 
+// Properties written beside those: `root` at the end of the root node, `node(K)` at the end of
+// the node of move K (either may be empty).
+struct SgfExtra {
+  std::string root;
+  std::function<std::string(int32_t K)> node;
+};
+
 std::string WRITESGF(const rules::Game& game, const SgfRoot& root);  // the record as SGF
+std::string WRITESGF(const rules::Game& game, const SgfRoot& root, const SgfExtra& extra);
 std::string WRITESGF(const rules::Game& game);   // the same with the start-up komi, no result
 std::optional<Saved> READSGF(std::istream& in);  // the record of an SGF text; nothing if refused
 
@@ -58,7 +67,7 @@ class Sgf {
 
   // WRITESGF to a new file beside FSGF, renamed into place: "GO - Export SGF"; on any failure
   // "GO - Export SGF failed", and the previous file stays as it was.
-  void EXPORT(const rules::Game& game, const SgfRoot& root = {}) const;
+  void EXPORT(const rules::Game& game, const SgfRoot& root = {}, const SgfExtra& extra = {}) const;
 
   // Reads FSGF and replays it as LOAD does: "GO - Import SGF" and a refit. A missing or refused
   // file, or one whose replay fails (a stone on a stone), leaves

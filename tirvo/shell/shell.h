@@ -3,25 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "display/timer.h"
+#include "tirvo/clock/clock.h"
 #include "tirvo/record/record.h"
 #include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/score/scoring.h"
+#include "tirvo/shell/wide_time.h"
 #include "tirvo/view/view.h"
 
 namespace tirvo::shell {
 
 struct Shell final : rules::Signals {
-  rules::Game game{*this};          // the one game of the program's run
-  score::Scoring scoring;           // the scoring step after the end of the game
-  view::View view{game, &scoring};  // draws both
+  rules::Game game{*this};               // the one game of the program's run
+  score::Scoring scoring;                // the scoring step after the end of the game
+  view::View view{game, &scoring};       // draws both
+  WideTime clockTime{display::GETTIME};  // the clock's time: GETTIME, never going back
+  clock::Clock clock{clockTime};         // the Go clock, off until C
 
   uint32_t FRAMETIME = 30;  // frame period in milliseconds
   uint32_t STARTTIME = 0;   // start of the frame period now running, on GETTIME's clock
   bool AUDIOB = false;      // the audio switch
   uint32_t WAVPLAY = 0;     // audio id of the move sound
+  uint32_t WAVTICK = 0;     // audio id of the clock's tick
   record::Record FSAV;      // the record file "tirvo.sav"
   record::Sgf FSGF;         // the record in SGF, "tirvo.sgf": F7 writes it, F8 reads it
   bool SHOWQ = false;       // the space bar is held: region dots shown
@@ -40,6 +47,13 @@ struct Shell final : rules::Signals {
   void numbersSwitch();  // V: all numbers, the last 10, none, all again; says so in the title
   void ghostSwitch();    // G: the ghost stone on or off; says so in the title
   void pointerMoved();   // a pointer message: the ghost follows the pointer's position
+  void cycleClock();     // C: the next clock preset, named in the title
+  void pauseClock();     // P: pause or resume a set clock, said in the title
+  // Each turn, before any input: a side whose time ran out loses; a tick due sounds once (if
+  // the switch is on); a shown second of the clock that changed since the last turn makes the
+  // picture stale. The milliseconds until the next such change (UINT32_MAX for none), to
+  // bound the loop's wait.
+  uint32_t clockTurn();
 
   // What the engine signals.
   void PLAYWAV() override;  // the move sound from its start, if the switch is on
@@ -65,6 +79,8 @@ struct Shell final : rules::Signals {
   void warnMissing();  // one warning line each for a missing label font or move sound
   void result();       // R: scoring starts again with the guess; the result title
   void komi();         // K: the next komi; its title, or the result title while scoring
+
+  std::optional<int64_t> clockDue_;  // when the clock's shown text next changes, at the last turn
 };
 
 }  // namespace tirvo::shell

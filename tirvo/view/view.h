@@ -7,6 +7,9 @@
 // The view reads the game and never changes it. Every drawing operation below draws at the
 // current cell (RTL..RTY), which GETRT sets.
 //
+// While a clock is set, one more row of cells below the label strip (row BDSZ + 2) holds both
+// players' clocks: black's at the left, white's at the right, each a small stone then its text.
+//
 // A window too small for BDSZ + 1 pixels on its shorter side (or minimized, 0 x 0) gives
 // SZ = 0: the frame then shows only the board colour, no board and no labels, until the window
 // is large enough again (the shell ignores clicks meanwhile).
@@ -18,6 +21,7 @@
 
 #include "display/colors.h"
 #include "display/state.h"
+#include "tirvo/clock/clock.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/score/scoring.h"
 
@@ -42,6 +46,7 @@ struct View {
 
   const rules::Game* game;        // the game shown; never owning, never changed
   const score::Scoring* scoring;  // its dead marks, if any; never owning, never changed
+  clock::Clock* clock = nullptr;  // the clock shown, if any; never owning, only read
 
   int32_t SZ = 30;         // cell side in pixels, set by the fit
   uint32_t CBG = 7327727;  // board colour, 6FCFEF
@@ -53,10 +58,11 @@ struct View {
   // The current cell: left, right, top, bottom pixel (inclusive) and centre.
   int32_t RTL = 0, RTR = 0, RTU = 0, RTD = 0, RTX = 0, RTY = 0;
 
-  uint32_t FW = 0;  // width of one label character cell: SZ div 3
-  uint32_t FH = 0;  // height of one label character cell: FW * 2.2 rounded
-  int32_t W = 0;    // client width at the last fit; 0 forces a fit
-  int32_t H = 0;    // client height at the last fit
+  bool fittedRow = false;  // whether the last fit kept the clock row
+  uint32_t FW = 0;         // width of one label character cell: SZ div 3
+  uint32_t FH = 0;         // height of one label character cell: FW * 2.2 rounded
+  int32_t W = 0;           // client width at the last fit; 0 forces a fit
+  int32_t H = 0;           // client height at the last fit
 
   Numbers numbers = Numbers::All;  // the move numbers shown (V steps through them)
   bool ghost = false;              // G: a half-transparent stone under the pointer
@@ -111,8 +117,14 @@ struct View {
   // Point (X, Y) of a scored board: board, owner's dot and live stone, or dead stone and dot.
   void drawScored(int32_t X, int32_t Y, const rules::Board& OWNER);
 
+  // The clock row (src/clock_row.cpp).
+  bool clockRow() const;  // a clock is set: the fit keeps a row of cells for it
+  // Black's clock from the left, white's ending at the right of the labels' column: a small
+  // stone, then m:ss and periods or stones; the running clock's text red in its last 10 s.
+  void DRAWCLOCKS();
+
   // Frame. SHOWQ: the region overlay is held on (the space bar).
-  void fit();                  // refits SZ, FW, FH and the label font if the client size changed
+  void fit();  // refits SZ, FW, FH and the label font if the client size or the clock row changed
   bool usable() const;         // SZ > 0 and a board size and step the arrays hold
   void drawFrame(bool SHOWQ);  // fit, then the whole frame into the back buffer
   void DRAWALL(bool SHOWQ);    // drawFrame, then FRESHWIN: the frame reaches the window

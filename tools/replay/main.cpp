@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "tirvo/clock/clock.h"
+#include "tirvo/clock/follow.h"
+#include "tirvo/clock/texts.h"
+#include "tirvo/record/clock_sgf.h"
 #include "tirvo/record/record.h"
 #include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
@@ -22,6 +26,13 @@ namespace {
 
 using tirvo::rules::Game;
 using tirvo::score::Scoring;
+namespace clk = tirvo::clock;
+
+// The clock on time that moves only by `tick MS`.
+struct Timing {
+  clk::ManualTime time;
+  clk::Clock clock{time};
+};
 
 // What one command made the user see and hear.
 struct Log : tirvo::rules::Signals {
@@ -96,8 +107,29 @@ std::string scoringState(const Game& g, const Scoring& sc) {
          std::to_string(a.white) + "," + std::to_string(a.neutral) + "]";
 }
 
-std::string state(const Game& g, const Scoring& sc, const Log& log, const std::string& line,
-                  const std::string& error) {
+std::string countOrNull(bool shown, int32_t n) { return shown ? std::to_string(n) : "null"; }
+
+// null while off; else the preset, both sides' clocks and whose clock runs.
+std::string clockJson(clk::Clock& c) {
+  if (!c.on()) return "null";
+  const clk::Kind kind = c.control().kind;
+  auto side = [&](clk::Player p) {
+    const clk::Side s = c.state(p);
+    return "{\"ms\":" + std::to_string(s.ms) +
+           ",\"periods\":" + countOrNull(kind == clk::Kind::ByoYomi, s.periods) +
+           ",\"stones\":" + countOrNull(kind == clk::Kind::Canadian && s.overtime, s.stones) + "}";
+  };
+  const clk::Player r = c.running();
+  return "{\"preset\":" + std::to_string(c.preset()) + ",\"black\":" + side(clk::Player::Black) +
+         ",\"white\":" + side(clk::Player::White) + ",\"running\":" +
+         (r == clk::Player::Black   ? "\"black\""
+          : r == clk::Player::White ? "\"white\""
+                                    : "null") +
+         "}";
+}
+
+std::string state(const Game& g, const Scoring& sc, const Log& log, clk::Clock& c,
+                  const std::string& line, const std::string& error) {
   std::string out = "{\"command\":" + quoted(line);
   if (!error.empty()) out += ",\"error\":" + quoted(error);
   out += ",\"step\":" + std::to_string(g.STEP) + ",\"stepend\":" + std::to_string(g.STEPEND) +
@@ -120,7 +152,7 @@ std::string state(const Game& g, const Scoring& sc, const Log& log, const std::s
          std::to_string(g.SC[1]) + "," + std::to_string(g.SC[2]) + "," + std::to_string(g.SC[3]) +
          "]" + scoringState(g, sc) + ",\"title\":" + (log.title ? quoted(*log.title) : "null") +
          ",\"sounds\":" + std::to_string(log.sounds) +
-         ",\"refit\":" + (log.refitted ? "true" : "false") + "}";
+         ",\"refit\":" + (log.refitted ? "true" : "false") + ",\"clock\":" + clockJson(c) + "}";
   return out;
 }
 
@@ -151,41 +183,59 @@ std::optional<std::string> runScoring(Game& g, Scoring& sc, Log& log,
 }
 
 // Runs one command; the error text, or "" when the command was understood.
-std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Scoring& sc, Log& log,
-                const std::vector<std::string>& w) {
+std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Scoring& sc,
+                Timing& t, Log& log, const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
+  clk::Clock& c = t.clock;
   auto args = [&](size_t n) { return w.size() == n + 1; };
   if (auto scored = runScoring(g, sc, log, w)) return *scored;
-  if (cmd == "put" || cmd == "size") {
+  if (cmd == "put" || cmd == "size" || cmd == "clock" || cmd == "tick") {
     const size_t n = cmd == "put" ? 2 : 1;
     std::vector<int32_t> v;
     for (size_t i = 1; i < w.size() && i <= n; ++i)
       if (auto x = integer(w[i])) v.push_back(*x);
     if (!args(n) || v.size() != n) return cmd + " takes " + std::to_string(n) + " integer(s)";
+    const int32_t before = g.STEP;
+    const uint32_t changes = g.changes;
     if (cmd == "put") {
       g.PUT(v[0], v[1]);
-    } else {
+      clk::played(c, g, before);
+    } else if (cmd == "size") {
       g.SETSIZE(v[0]);
       if (v[0] == g.BDSZ && log.refitted) sc.end();  // an accepted size change
+      clk::replaced(c, g, changes);
+    } else if (cmd == "clock") {
+      if (v[0] < 0 || v[0] >= clk::kPresetCount) return "clock takes a preset 0 to 4";
+      c.set(clk::preset(v[0]), g.STEP);
+      log.title = clk::controlTitle(c.control());
+    } else {
+      if (v[0] < 0) return "tick takes a number of milliseconds, 0 or more";
+      t.time.advance(v[0]);
     }
     return "";
   }
   if (!args(0)) {
     if (cmd != "pass" && cmd != "undo" && cmd != "redo" && cmd != "restart" && cmd != "check" &&
-        cmd != "save" && cmd != "load" && cmd != "import" && cmd != "export")
+        cmd != "save" && cmd != "load" && cmd != "import" && cmd != "export" && cmd != "pause")
       return "unknown command";
     return cmd + " takes no arguments";
   }
+  const int32_t before = g.STEP;
+  const uint32_t changes = g.changes;
   if (cmd == "pass") {
     g.PASS();
+    clk::played(c, g, before);
   } else if (cmd == "undo") {
     g.UNDO();
     sc.end();
+    c.onUndo(g.STEP);
   } else if (cmd == "redo") {
     g.REDO();
+    c.onRedo(g.STEP);
   } else if (cmd == "restart") {
     g.RESTART();
     sc.end();
+    clk::replaced(c, g, changes);
   } else if (cmd == "check") {
     g.CHECKJ();
   } else if (cmd == "save") {
@@ -193,16 +243,29 @@ std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Sc
   } else if (cmd == "load") {
     rec.LOAD(g);
     if (log.refitted) sc.end();  // only a load that replaced the game refits
+    clk::replaced(c, g, changes);
   } else if (cmd == "export") {
-    sgf.EXPORT(g, {sc.komi(), sc.active() ? sc.sgfResult(g) : ""});
+    tirvo::record::SgfRoot root{sc.komi(), sc.active() ? sc.sgfResult(g) : ""};
+    const tirvo::record::SgfExtra times = tirvo::record::addClock(root, c, g);
+    sgf.EXPORT(g, root, times);
   } else if (cmd == "import") {
     sgf.IMPORT(g);
     if (sgf.KOMI) sc.setKomi(*sgf.KOMI);
     if (log.refitted) sc.end();  // as a load
+    clk::replaced(c, g, changes);
+    if (g.changes != changes) tirvo::record::restoreClock(c, g, sgf.FSGF);
+  } else if (cmd == "pause") {
+    if (c.togglePause()) log.title = clk::pauseTitle(c.paused());
   } else {
     return "unknown command";
   }
   return "";
+}
+
+// As each turn of the program's loop: a side whose time ran out loses.
+void checkTime(Game& g, Timing& t, Log& log) {
+  const clk::Player loser = clk::endOnTime(t.clock, g);
+  if (loser != clk::Player::None) log.title = clk::lostTitle(loser);
 }
 
 }  // namespace
@@ -224,7 +287,8 @@ int main(int argc, char** argv) {
   tirvo::record::Record rec(args.empty() ? "tirvo.sav" : args[0]);
   tirvo::record::Sgf sgf;  // "tirvo.sgf" in the current folder, whatever record file is named
   Scoring scoring;
-  game->RESTART();  // as the game's main loop begins
+  auto timing = std::make_unique<Timing>();  // the clock keeps a history as large as the game's
+  game->RESTART();                           // as the game's main loop begins
   std::string line;
   std::string lastLine;
   std::string lastError;
@@ -236,15 +300,16 @@ int main(int argc, char** argv) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     log.clear();
-    const std::string error = run(*game, rec, sgf, scoring, log, w);
+    const std::string error = run(*game, rec, sgf, scoring, *timing, log, w);
+    checkTime(*game, *timing, log);
     if (!onlyLast) {
-      std::cout << state(*game, scoring, log, line, error) << '\n';
+      std::cout << state(*game, scoring, log, timing->clock, line, error) << '\n';
       continue;
     }
     lastLine = line;
     lastError = error;
     ran = true;
   }
-  if (ran) std::cout << state(*game, scoring, log, lastLine, lastError) << '\n';
+  if (ran) std::cout << state(*game, scoring, log, timing->clock, lastLine, lastError) << '\n';
   return 0;
 }

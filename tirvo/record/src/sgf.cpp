@@ -8,8 +8,8 @@ using rules::Title;
 
 Sgf::Sgf(std::string file) : FSGF(std::move(file)) {}
 
-void Sgf::EXPORT(const rules::Game& game, const SgfRoot& root) const {
-  const bool ok = writeBeside(FSGF, WRITESGF(game, root));
+void Sgf::EXPORT(const rules::Game& game, const SgfRoot& root, const SgfExtra& extra) const {
+  const bool ok = writeBeside(FSGF, WRITESGF(game, root, extra));
   game.out->fixedTitle(ok ? Title::SgfExport : Title::SgfExportFailed);
 }
 

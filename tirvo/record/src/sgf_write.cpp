@@ -6,10 +6,14 @@ namespace tirvo::record {
 using display::I2S;
 
 std::string WRITESGF(const rules::Game& game, const SgfRoot& root) {
+  return WRITESGF(game, root, SgfExtra{});
+}
+
+std::string WRITESGF(const rules::Game& game, const SgfRoot& root, const SgfExtra& extra) {
   std::string text = "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[" + I2S(game.BDSZ) + "]TV[" +
                      I2S(game.STEP) + "]KM[" + score::halves(root.komi) + "]RU[NZ]";
   if (!root.result.empty()) text += "RE[" + root.result + "]";
-  text += "\n";
+  text += extra.root + "\n";
   for (int32_t K = 1; K <= game.STEPEND; ++K) {
     text += K % 2 == 1 ? ";B[" : ";W[";
     const int32_t x = game.STEPX[K];
@@ -18,7 +22,9 @@ std::string WRITESGF(const rules::Game& game, const SgfRoot& root) {
       text += static_cast<char>('a' + x - 1);
       text += static_cast<char>('a' + y - 1);
     }
-    text += "]\n";
+    text += "]";
+    if (extra.node) text += extra.node(K);
+    text += "\n";
   }
   return text + ")\n";
 }

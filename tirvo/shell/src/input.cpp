@@ -27,7 +27,7 @@ void Shell::INPUT() {
     if (ISMSG(WM_KEYUP)) SHOWQ = false;
   }
   // The key rows: key presses, each code in one row only.
-  static constexpr std::array<KeyRow, 31> keys{{
+  static constexpr std::array<KeyRow, 33> keys{{
       {K_LEFT, &Shell::undo},       {K_RIGHT, &Shell::redo},    {K_F1, &Shell::HELP},
       {K_F2, &Shell::restart},      {K_F3, &Shell::load},       {K_F4, &Shell::save},
       {K_F9, &Shell::pass},         {K_F5, &Shell::smaller},    {K_F6, &Shell::larger},
@@ -38,7 +38,7 @@ void Shell::INPUT() {
       {K_SUB, &Shell::smaller},     {187, &Shell::larger},      {189, &Shell::smaller},
       {K_ESC, &Shell::quit},        {K_F7, &Shell::exportSgf},  {K_F8, &Shell::importSgf},
       {K_V, &Shell::numbersSwitch}, {K_G, &Shell::ghostSwitch}, {K_R, &Shell::result},
-      {K_K, &Shell::komi},
+      {K_K, &Shell::komi},          {K_C, &Shell::cycleClock},  {K_P, &Shell::pauseClock},
   }};
   for (const KeyRow& row : keys) {
     if (ISKEY(row.key)) (this->*row.action)();

@@ -1,8 +1,12 @@
 #include "tirvo/shell/shell.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "display/display.h"
+#include "tirvo/clock/follow.h"
+#include "tirvo/clock/texts.h"
+#include "tirvo/record/clock_sgf.h"
 #include "tirvo/shell/data_file.h"
 #include "tirvo/shell/pacing.h"
 #include "tirvo/view/titles.h"
@@ -20,8 +24,10 @@ void Shell::INIT() {
   AUDIOB = false;
   game.CHECKJB = true;
   WAVPLAY = LOADAUDIO(dataFile("tirvo.wav"));
+  WAVTICK = LOADAUDIO(dataFile("tirvo_tick.wav"));
   FSAV.FSAV = "tirvo.sav";
   FSGF.FSGF = "tirvo.sgf";
+  view.clock = &clock;
 }
 
 int Shell::MENU() {
@@ -56,9 +62,10 @@ void Shell::PLAY() {
 
 void Shell::LOOP() {
   for (;;) {
+    const uint32_t clockWait = clockTurn();
     PACE(STARTTIME, FRAMETIME, GETTIME, [this] { view.showChanged(SHOWQ); });
     if (ISNEXTMSG()) INPUT();
-    waitForMessage(PAUSE(STARTTIME, FRAMETIME, GETTIME(), view.stale(SHOWQ)));
+    waitForMessage(std::min(clockWait, PAUSE(STARTTIME, FRAMETIME, GETTIME(), view.stale(SHOWQ))));
     if (!ISWIN()) return;
   }
 }
@@ -104,6 +111,29 @@ void Shell::pointerMoved() {
   view.movePointer(word(lparam & 0xFFFFu), word(lparam >> 16));
 }
 
+void Shell::cycleClock() {
+  clock.cycle(game.STEP);
+  SETTITLE(clock::controlTitle(clock.control()));
+  ++view.changes;
+}
+
+void Shell::pauseClock() {
+  if (clock.togglePause()) SETTITLE(clock::pauseTitle(clock.paused()));
+}
+
+uint32_t Shell::clockTurn() {
+  if (const clock::Player loser = clock::endOnTime(clock, game); loser != clock::Player::None)
+    SETTITLE(clock::lostTitle(loser));
+  if (!clock.on()) return kWaitForever;
+  // Ticks that fell due together (the loop held up) sound as one.
+  if (clock.ticksDue() > 0 && AUDIOB) SETAUDIOPOS(WAVTICK, 0);
+  const int64_t now = clockTime.now();
+  if (clockDue_ && *clockDue_ <= now) ++view.changes;
+  clockDue_ = clock.nextChange();
+  if (!clockDue_) return kWaitForever;
+  return static_cast<uint32_t>(std::clamp<int64_t>(*clockDue_ - now, 0, kWaitForever - 1));
+}
+
 void Shell::PLAYWAV() {
   if (AUDIOB) SETAUDIOPOS(WAVPLAY, 0);
 }
@@ -129,13 +159,16 @@ void Shell::click() {
   // a column or row below 1, which a pointer left of or above the window gives.
   if (view.SZ <= 0) return;
   const view::Point p = view.cellAt(GETMOUSEPOSX(), GETMOUSEPOSY());
+  if (view.fittedRow && p.Y == game.BDSZ + 2) return;  // the clock row: not a pass
   // After the end a click on a stone marks its group; anywhere else it goes to the engine,
   // which refuses it there as before.
   if (scoring.toggle(game, p.X, p.Y)) {
     SETTITLE(scoring.resultTitle(game));
     return;
   }
+  const int32_t before = game.STEP;
   game.PUT(p.X, p.Y);
+  clock::played(clock, game, before);
 }
 
 void Shell::wheel() {
@@ -146,26 +179,55 @@ void Shell::wheel() {
   }
 }
 
-void Shell::smaller() { game.SETSIZE(game.BDSZ - 1); }
-void Shell::larger() { game.SETSIZE(game.BDSZ + 1); }
-void Shell::load() { FSAV.LOAD(game); }
+void Shell::smaller() {
+  const uint32_t before = game.changes;
+  game.SETSIZE(game.BDSZ - 1);
+  clock::replaced(clock, game, before);
+}
+void Shell::larger() {
+  const uint32_t before = game.changes;
+  game.SETSIZE(game.BDSZ + 1);
+  clock::replaced(clock, game, before);
+}
+void Shell::load() {
+  const uint32_t before = game.changes;
+  FSAV.LOAD(game);
+  clock::replaced(clock, game, before);
+}
 void Shell::save() { FSAV.SAVE(game); }
 void Shell::exportSgf() {
-  FSGF.EXPORT(game, {scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""});
+  record::SgfRoot root{scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""};
+  const record::SgfExtra times = record::addClock(root, clock, game);
+  FSGF.EXPORT(game, root, times);
 }
 
 void Shell::importSgf() {
+  const uint32_t before = game.changes;
   FSGF.IMPORT(game);
+  clock::replaced(clock, game, before);
   if (FSGF.KOMI) scoring.setKomi(*FSGF.KOMI);
+  if (game.changes != before) record::restoreClock(clock, game, FSGF.FSGF);
 }
 void Shell::check() { game.CHECKJ(); }
 void Shell::undo() {
   game.UNDO();
   scoring.end();
+  clock.onUndo(game.STEP);
 }
-void Shell::redo() { game.REDO(); }
-void Shell::restart() { game.RESTART(); }
-void Shell::pass() { game.PASS(); }
+void Shell::redo() {
+  game.REDO();
+  clock.onRedo(game.STEP);
+}
+void Shell::restart() {
+  const uint32_t before = game.changes;
+  game.RESTART();
+  clock::replaced(clock, game, before);
+}
+void Shell::pass() {
+  const int32_t before = game.STEP;
+  game.PASS();
+  clock::played(clock, game, before);
+}
 void Shell::quit() { CLOSEWIN(); }
 
 void Shell::result() {

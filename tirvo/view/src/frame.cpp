@@ -22,10 +22,11 @@ int32_t clientSide(uint32_t side) {
 void View::fit() {
   const int32_t width = clientSide(display::GETWIDTH());
   const int32_t height = clientSide(display::GETHEIGHT());
-  if (W == width && H == height) return;
+  if (W == width && H == height && fittedRow == clockRow()) return;
   W = width;
   H = height;
-  SZ = cellSide(W, H, game->BDSZ);
+  fittedRow = clockRow();
+  SZ = cellSide(W, H, game->BDSZ, fittedRow);
   FW = static_cast<uint32_t>(SZ / 3);
   FH = labelHeight(FW);
   display::SETFONTNAME(kLabelFace);
@@ -84,6 +85,7 @@ void View::drawFrame(bool SHOWQ) {
   drawNumbers();
   drawGhost();
   if (!g.GAMEOVER) DRAWPASS();
+  if (fittedRow) DRAWCLOCKS();
 }
 
 void View::DRAWALL(bool SHOWQ) {

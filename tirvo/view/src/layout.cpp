@@ -14,6 +14,12 @@ int32_t cellSide(int32_t W, int32_t H, int32_t BDSZ) {
   return std::max(0, std::min(W, H)) / (BDSZ + 1);
 }
 
+int32_t cellSide(int32_t W, int32_t H, int32_t BDSZ, bool clockRow) {
+  if (!clockRow) return cellSide(W, H, BDSZ);
+  if (BDSZ < 2 || BDSZ > rules::MAXBDSZ) return 0;
+  return std::min(std::max(0, W) / (BDSZ + 1), std::max(0, H) / (BDSZ + 2));
+}
+
 uint32_t labelHeight(uint32_t FW) { return static_cast<uint32_t>(std::lround(FW * 2.2)); }
 
 int32_t stoneRadius(int32_t SZ, double SZC) { return static_cast<int32_t>(std::lround(SZ * SZC)); }

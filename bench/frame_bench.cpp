@@ -10,31 +10,8 @@
 
 #include "display/display.h"
 #include "games.h"
+#include "tests/support/malloc_count.h"
 #include "tirvo/view/view.h"
-
-namespace {
-
-size_t allocations = 0;  // every malloc of the process since it started
-
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t n, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void* malloc(size_t size) {
-  ++allocations;
-  return __libc_malloc(size);
-}
-void* calloc(size_t n, size_t size) {
-  ++allocations;
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t size) {
-  ++allocations;
-  return __libc_realloc(p, size);
-}
-}
 
 namespace {
 
@@ -62,7 +39,7 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
     state.SkipWithError("no window");
     return;
   }
-  const size_t before = allocations;
+  const size_t before = support::allocations;
   for (auto _ : state) {
     switch (part) {
       case Part::Changed:
@@ -80,7 +57,7 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
         break;
     }
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations - before),
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(support::allocations - before),
                                                 benchmark::Counter::kAvgIterations);
 }
 

@@ -7,32 +7,9 @@
 #include <memory>
 
 #include "display/display.h"
+#include "tests/support/malloc_count.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/view.h"
-
-namespace {
-size_t allocations = 0;
-}
-
-#if !defined(__SANITIZE_ADDRESS__)
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t n, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void* malloc(size_t size) {
-  ++allocations;
-  return __libc_malloc(size);
-}
-void* calloc(size_t n, size_t size) {
-  ++allocations;
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t size) {
-  ++allocations;
-  return __libc_realloc(p, size);
-}
-}
-#endif
 
 namespace tirvo::view {
 namespace {
@@ -42,9 +19,9 @@ TEST(Allocations, NonePerFrame) {
   GTEST_SKIP() << "the sanitizer owns malloc";
 #endif
   auto b = std::make_unique<int>(1);  // the counter sees operator new
-  const size_t seen = allocations;
+  const size_t seen = support::allocations;
   b = std::make_unique<int>(2);
-  ASSERT_GT(allocations, seen);
+  ASSERT_GT(support::allocations, seen);
 
   rules::NoSignals signals;
   auto game = std::make_unique<rules::Game>(signals);
@@ -57,12 +34,12 @@ TEST(Allocations, NonePerFrame) {
     display::CREATEWIN(width, height, display::BLACK, display::WHITE);
     ASSERT_TRUE(display::ISWIN());
     for (bool SHOWQ : {false, true}) view.showChanged(SHOWQ);  // the font and its glyphs
-    const size_t before = allocations;
+    const size_t before = support::allocations;
     for (int i = 0; i < 4; ++i) {
       ++game->changes;
       view.showChanged(i % 2 == 0);
     }
-    EXPECT_EQ(allocations - before, 0u) << width << " x " << height;
+    EXPECT_EQ(support::allocations - before, 0u) << width << " x " << height;
     display::CLOSEWIN();
   }
 }

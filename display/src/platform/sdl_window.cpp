@@ -45,18 +45,19 @@ const WindowClass* find_class(const char* name) {
 // Our pixels hold red in the low byte; most window surfaces keep blue there. The rows are
 // swapped in chunks of a fixed length on unaliased pointers, a loop GCC vectorises at -O2.
 constexpr size_t kChunk = 16;
+uint32_t swapped(uint32_t p) {
+  return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+}
 void swapChunk(uint32_t* __restrict to, const uint32_t* __restrict from) {
   for (size_t x = 0; x < kChunk; ++x) {
-    const uint32_t p = from[x];
-    to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    to[x] = swapped(from[x]);
   }
 }
 void swapRow(uint32_t* to, const uint32_t* from, size_t n) {
   size_t x = 0;
   for (; x + kChunk <= n; x += kChunk) swapChunk(to + x, from + x);
   for (; x < n; ++x) {
-    const uint32_t p = from[x];
-    to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    to[x] = swapped(from[x]);
   }
 }
 

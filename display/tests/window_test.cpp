@@ -37,10 +37,12 @@ class Window : public ::testing::Test {
 
   // The pixels the window shows now, as colours with red in the low byte.
   static std::vector<uint32_t> shown(int& width, int& height) {
-    SDL_Renderer* r = SDL_GetRenderer(window());
-    SDL_GetRendererOutputSize(r, &width, &height);
+    SDL_Surface* s = SDL_GetWindowSurface(window());
+    width = s->w;
+    height = s->h;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_XBGR8888, pixels.data(), width * 4);
+    SDL_ConvertPixels(width, height, s->format->format, s->pixels, s->pitch,
+                      SDL_PIXELFORMAT_XBGR8888, pixels.data(), width * 4);
     for (uint32_t& p : pixels) p &= 0xFFFFFF;
     return pixels;
   }

@@ -79,6 +79,13 @@ void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t 
   painted(td);
 }
 
+// A row of a keyed copy goes in chunks of a fixed length on unaliased pointers: a loop GCC
+// vectorises at -O2 (compare and select), where a search for the key goes pixel by pixel.
+constexpr size_t kChunk = 16;
+void keyedChunk(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t key) {
+  for (size_t i = 0; i < kChunk; ++i) d[i] = s[i] == key ? d[i] : s[i];
+}
+
 }  // namespace
 
 void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
@@ -90,11 +97,10 @@ void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uin
         if (s != key) d = s;
       },
       [key](uint32_t* d, const uint32_t* s, size_t n) {
-        // The runs between pixels of the key colour, each in one memcpy.
-        for (size_t i = 0; i < n;) {
-          const size_t end = static_cast<size_t>(std::find(s + i, s + n, key) - s);
-          std::memcpy(d + i, s + i, (end - i) * sizeof(uint32_t));
-          i = end + 1;
+        size_t i = 0;
+        for (; i + kChunk <= n; i += kChunk) keyedChunk(d + i, s + i, key);
+        for (; i < n; ++i) {
+          if (s[i] != key) d[i] = s[i];
         }
       });
 }

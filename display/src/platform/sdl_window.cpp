@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "display/events.h"
@@ -41,51 +42,69 @@ const WindowClass* find_class(const char* name) {
   return nullptr;
 }
 
-// Our pixels hold red in the low byte. Where the window keeps blue there (most X servers),
-// the texture takes the window's own format and the red and blue bytes are swapped on the way
-// in, so that the renderer copies it without a conversion of its own.
-void upload(LiveWindow& w, const uint32_t* pixels, int32_t width, int32_t height) {
-  if (w.texture_format != SDL_PIXELFORMAT_RGB888) {
-    SDL_UpdateTexture(w.texture, nullptr, pixels, width * 4);
-    return;
+// Our pixels hold red in the low byte; most window surfaces keep blue there. The rows are
+// swapped in chunks of a fixed length on unaliased pointers, a loop GCC vectorises at -O2.
+constexpr size_t kChunk = 16;
+uint32_t swapped(uint32_t p) {
+  return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+}
+void swapChunk(uint32_t* __restrict to, const uint32_t* __restrict from) {
+  for (size_t x = 0; x < kChunk; ++x) {
+    to[x] = swapped(from[x]);
   }
-  void* target = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(w.texture, nullptr, &target, &pitch) != 0) return;
-  for (int32_t y = 0; y < height; ++y) {
-    const uint32_t* from = pixels + static_cast<size_t>(y) * width;
-    auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) +
-                                           static_cast<size_t>(y) * static_cast<size_t>(pitch));
-    for (int32_t x = 0; x < width; ++x) {
-      const uint32_t p = from[x];
-      to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-    }
+}
+void swapRow(uint32_t* to, const uint32_t* from, size_t n) {
+  size_t x = 0;
+  for (; x + kChunk <= n; x += kChunk) swapChunk(to + x, from + x);
+  for (; x < n; ++x) {
+    to[x] = swapped(from[x]);
   }
-  SDL_UnlockTexture(w.texture);
 }
 
-// The window's pixel buffer goes into its texture, and the texture onto the screen.
-void present(uint32_t id) {
-  LiveWindow* w = find_window(id);
-  if (w == nullptr || w->renderer == nullptr) return;
+// Copies the window's last frame into its surface, in one pass over the pixels, and paints the
+// background where the frame does not cover the surface. The surface stays the window's own
+// picture until the next frame or until the window system drops it (a new size).
+void paint(const LiveWindow& w, SDL_Surface& surface) {
   int32_t width = 0;
   int32_t height = 0;
-  const uint32_t* pixels = window_pixels(id, width, height);
-  if (pixels == nullptr || width <= 0 || height <= 0) return;
-  if (w->texture == nullptr || w->texture_width != width || w->texture_height != height) {
-    if (w->texture != nullptr) SDL_DestroyTexture(w->texture);
-    const uint32_t native = SDL_GetWindowPixelFormat(w->window);
-    w->texture_format =
-        native == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_XBGR8888;
-    w->texture = SDL_CreateTexture(w->renderer, w->texture_format, SDL_TEXTUREACCESS_STREAMING,
-                                   width, height);
-    w->texture_width = w->texture != nullptr ? width : 0;
-    w->texture_height = w->texture != nullptr ? height : 0;
+  const uint32_t* pixels = window_pixels(w.id, width, height);
+  if (pixels == nullptr) width = height = 0;
+  const int32_t cw = std::min(width, surface.w);
+  const int32_t ch = std::min(height, surface.h);
+  const uint32_t c = w.background;
+  const uint32_t fill = SDL_MapRGB(surface.format, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  if (cw < surface.w) {
+    const SDL_Rect right{cw, 0, surface.w - cw, surface.h};
+    SDL_FillRect(&surface, &right, fill);
   }
-  if (w->texture == nullptr) return;
-  upload(*w, pixels, width, height);
-  show_again(id);
+  if (ch < surface.h) {
+    const SDL_Rect below{0, ch, cw, surface.h - ch};
+    SDL_FillRect(&surface, &below, fill);
+  }
+  if (cw <= 0 || ch <= 0) return;
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+  const uint32_t format = surface.format->format;
+  auto* target = static_cast<uint8_t*>(surface.pixels);
+  const auto pitch = static_cast<size_t>(surface.pitch);
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+    for (int32_t y = 0; y < ch; ++y) {
+      swapRow(reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y) * pitch),
+              pixels + static_cast<size_t>(y) * width, static_cast<size_t>(cw));
+    }
+  } else if (format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888) {
+    for (int32_t y = 0; y < ch; ++y) {
+      std::memcpy(target + static_cast<size_t>(y) * pitch, pixels + static_cast<size_t>(y) * width,
+                  static_cast<size_t>(cw) * 4);
+    }
+  } else {
+    SDL_ConvertPixels(cw, ch, SDL_PIXELFORMAT_XBGR8888, pixels, width * 4, format, target,
+                      surface.pitch);
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
+
+// The window's pixel buffer goes straight into the window's surface, and onto the screen.
+void present(uint32_t id) { show_again(id); }
 
 int32_t clamp_side(int32_t side) { return std::clamp(side, 1, kLargestSide); }
 
@@ -162,22 +181,11 @@ void report_size(uint32_t id, int32_t width, int32_t height, int32_t kind) {
 
 void show_again(uint32_t id) {
   LiveWindow* w = find_window(id);
-  if (w == nullptr || w->renderer == nullptr) return;
-  // The background only shows where the last frame does not cover the window.
-  int covered_width = 0;
-  int covered_height = 0;
-  SDL_GetRendererOutputSize(w->renderer, &covered_width, &covered_height);
-  if (w->texture == nullptr || w->texture_width < covered_width ||
-      w->texture_height < covered_height) {
-    const uint32_t c = w->background;
-    SDL_SetRenderDrawColor(w->renderer, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 255);
-    SDL_RenderClear(w->renderer);
-  }
-  if (w->texture != nullptr) {
-    const SDL_Rect where{0, 0, w->texture_width, w->texture_height};
-    SDL_RenderCopy(w->renderer, w->texture, nullptr, &where);
-  }
-  SDL_RenderPresent(w->renderer);
+  if (w == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(w->window);
+  if (surface == nullptr) return;
+  paint(*w, *surface);
+  SDL_UpdateWindowSurface(w->window);
 }
 
 uint16_t register_class(const char* name, WindowProc proc, uint32_t background) {
@@ -208,7 +216,6 @@ uint32_t create_window(const char* class_name, int32_t x, int32_t y, int32_t wid
   w = LiveWindow{};
   w.id = SDL_GetWindowID(window);
   w.window = window;
-  w.renderer = SDL_CreateRenderer(window, -1, 0);
   w.proc = c->proc;
   w.background = c->background;
   w.reported_width = -1;
@@ -230,8 +237,6 @@ void destroy_window(uint32_t window) {
   w = find_window(window);
   if (w == nullptr) return;
   drop_window_pixels(window);
-  if (w->texture != nullptr) SDL_DestroyTexture(w->texture);
-  if (w->renderer != nullptr) SDL_DestroyRenderer(w->renderer);
   SDL_DestroyWindow(w->window);
   *w = LiveWindow{};
 }

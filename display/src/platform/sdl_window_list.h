@@ -16,11 +16,6 @@ inline constexpr size_t kMaxWindows = 8;  // open at the same time
 struct LiveWindow {
   uint32_t id = 0;  // SDL's window id; 0 marks a free slot
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;  // last frame shown, texture_width x texture_height
-  int32_t texture_width = 0;
-  int32_t texture_height = 0;
-  uint32_t texture_format = 0;  // SDL's pixel format of the texture
   WindowProc proc = nullptr;
   uint32_t background = 0;     // the class background, shown until the first frame
   int32_t reported_width = 0;  // client size last sent with a size event

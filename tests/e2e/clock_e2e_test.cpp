@@ -11,10 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBoard = 0xEFCF6F;
-
 class ClockWindow : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(x.start(TIRVO_BIN, TIRVO_DATA)) << "no window appeared"; }

@@ -13,11 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kRed = 0xFF0000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kBoard = 0xEFCF6F;  // the board colour
-
 // Centre of board point (x, y) in the start-up window: cells of 30 pixels.
 int centre(int cell) { return (cell - 1) * 30 + 14; }
 

@@ -17,6 +17,12 @@ struct Shot {
   uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
 
+// The colours of the game's pictures, as a screenshot holds them.
+inline constexpr uint32_t kBlack = 0x000000;
+inline constexpr uint32_t kRed = 0xFF0000;
+inline constexpr uint32_t kWhite = 0xFFFFFF;
+inline constexpr uint32_t kBoard = 0xEFCF6F;  // the board colour
+
 class XSession {
  public:
   XSession();   // starts Xvfb on a free display and makes a fresh working directory

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "deliver.h"
 #include "display/events.h"
 #include "display/timer.h"
 #include "tirvo/shell/shell.h"
@@ -26,12 +27,7 @@ class ClockKeys : public ::testing::Test {
     s->clockTime = WideTime(readFake);
     s->game.RESTART();
   }
-  void press(uint32_t key) {
-    _MS = MSG{};
-    _MS.MESSAGE = WM_KEYDOWN;
-    _MS.WPARAM = static_cast<int32_t>(key);
-    s->INPUT();
-  }
+  void press(uint32_t key) { deliver(*s, WM_KEYDOWN, static_cast<int32_t>(key)); }
   std::unique_ptr<Shell> s;
 };
 

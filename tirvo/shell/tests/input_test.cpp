@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "deliver.h"
 #include "display/events.h"
 #include "tirvo/shell/shell.h"
 
@@ -27,11 +28,7 @@ class Input : public ::testing::Test {
     s->game.UNDO();
   }
   void send(uint32_t message, int32_t wparam, int32_t lparam = 0) {
-    _MS = MSG{};
-    _MS.MESSAGE = message;
-    _MS.WPARAM = wparam;
-    _MS.LPARAM = lparam;
-    s->INPUT();
+    deliver(*s, message, wparam, lparam);
   }
   void press(uint32_t key) { send(WM_KEYDOWN, static_cast<int32_t>(key)); }
   rules::Game& game() { return s->game; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "deliver.h"
 #include "display/colors.h"
 #include "display/events.h"
 #include "display/window.h"
@@ -30,13 +31,7 @@ class ScoringKeys : public testing::Test {
   }
   void TearDown() override { CLOSEWIN(); }
 
-  void send(uint32_t message, int32_t wparam) {
-    _MS = MSG{};
-    _MS.HWND = _HW;
-    _MS.MESSAGE = message;
-    _MS.WPARAM = wparam;
-    s->INPUT();
-  }
+  void send(uint32_t message, int32_t wparam) { deliver(*s, message, wparam); }
   void press(uint32_t key) { send(WM_KEYDOWN, static_cast<int32_t>(key)); }
   void click(int32_t x, int32_t y) {
     SDL_WarpMouseInWindow(SDL_GetWindowFromID(_HW), (x - 1) * 100 + 50, (y - 1) * 100 + 50);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "deliver.h"
 #include "display/events.h"
 #include "tirvo/shell/shell.h"
 
@@ -28,12 +29,7 @@ class SgfKeys : public ::testing::Test {
     std::filesystem::current_path(back);
     std::filesystem::remove_all(dir);
   }
-  void press(uint32_t key) {
-    _MS = MSG{};
-    _MS.MESSAGE = WM_KEYDOWN;
-    _MS.WPARAM = static_cast<int32_t>(key);
-    s->INPUT();
-  }
+  void press(uint32_t key) { deliver(*s, WM_KEYDOWN, static_cast<int32_t>(key)); }
 
   char dir[32] = "/tmp/tirvo-sgf-keys-XXXXXX";
   std::filesystem::path back;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "deliver.h"
 #include "display/colors.h"
 #include "display/events.h"
 #include "display/window.h"
@@ -71,12 +72,7 @@ struct Storm : testing::Test {
 
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
   void send(uint32_t message, int32_t wparam, int32_t lparam = 0) {
-    _MS = MSG{};
-    _MS.HWND = _HW;
-    _MS.MESSAGE = message;
-    _MS.WPARAM = wparam;
-    _MS.LPARAM = lparam;
-    s->INPUT();
+    deliver(*s, message, wparam, lparam);
   }
   // A client size as the window system reports it: width in the low half of LP.
   void resize(int32_t w, int32_t h) { WNDPROC(_HW, WM_SIZE, 0, (h << 16) | w); }

@@ -106,18 +106,16 @@ struct Game {
 
   std::array<int32_t, 4> SC{};  // area count by owner value: 1 black, 2 white, 3 both
 
-  // How the repetition check is computed; both give the same results and leave the same state,
-  // except the scratch board. Literal: the whole-board trials and comparisons as described.
-  // Hashed: trials settled around their point, earlier positions found by hash (index below),
-  // every hash match confirmed by comparing the boards; CHECKQ's later region passes made only
-  // after a removal.
+  // How the repetition check is computed. Both give the same results and leave the same state,
+  // except the scratch board. Hashed: trials settled around their point, earlier positions found
+  // by hash, every hash match confirmed by comparing the boards. Literal: every trial made on
+  // the whole board and compared with every earlier position, the reference for the hashed one;
+  // tests and benchmarks select it here, the one way to reach it from outside the engine.
   enum class Checker { Hashed, Literal };
   Checker checker = Checker::Hashed;
-  PositionIndex<MAXSTEP + 2> index;  // hashes of BD[0..STEP] (steps above may be stale)
 
   // History (src/history.cpp).
   void SAVESTEP(int32_t X, int32_t Y);  // record (X, Y) as the move of STEP; STEPEND := STEP
-  void copyToNext();                    // copy points 1..BDSZ of BD[STEP] into BD[STEP + 1]
   bool historyFull() const { return STEP >= MAXSTEP; }  // no step can be made: the history is full
 
   // Regions, liberties and capture on BD[STEP] (src/regions.cpp).
@@ -126,14 +124,9 @@ struct Game {
   bool TAKEC(int32_t Q);  // remove Q's stones in groups without liberty; true if any went
   void CHECKQ();          // settle BD[STEP]: opponent's dead groups, then the mover's; TAKEQ
 
-  // Repetition check (src/repetition.cpp; the comparison in src/repetition_literal.cpp).
-  void CHECKJ(int32_t M, int32_t N);    // BDJ[M][N] for the current position; a no-op off the board
-  void tryStone(int32_t M, int32_t N);  // BD[STEP + 1]: a stone on (M, N), settled; its regions
-  void CHECKJ();                // every BDJ, BDJPASS, then the region data and SC of BD[STEP]
-  bool repeatsLiteral() const;  // BD[STEP + 1] equals BD[k] for a k <= STEP with STEP + 1 - k even
-  bool repeatsHashed();         // the same, from the index (src/repetition_hashed.cpp)
-  void checkAllHashed();        // CHECKJ's results by local trials and the index
-  void indexSteps();            // index the boards up to BD[STEP] not yet indexed
+  // Repetition check (src/repetition.cpp).
+  void CHECKJ(int32_t M, int32_t N);  // BDJ[M][N] for the current position; a no-op off the board
+  void CHECKJ();                      // every BDJ, BDJPASS, then the region data and SC of BD[STEP]
 
   // Area count (src/area.cpp).
   void CALCQ();  // SC from BD[STEP], BDQ and LSTQ (which must describe BD[STEP])
@@ -148,6 +141,19 @@ struct Game {
   void REDO();              // replay the recorded move of STEP + 1, check off, no record or sound
   void RESTART();           // new game on BDSZ lines: sound, "GO - New"
   void SETSIZE(int32_t N);  // N in 2..26: BDSZ := N, new game, "GO - Size N", refit
+
+ private:
+  // The engine's own steps, used only by the operations above.
+  void copyToNext();                    // copy points 1..BDSZ of BD[STEP] into BD[STEP + 1]
+  void tryStone(int32_t M, int32_t N);  // BD[STEP + 1]: a stone on (M, N), settled; its regions
+  // Whether BD[STEP + 1] equals BD[k] for a k <= STEP with STEP + 1 - k even: by comparing with
+  // every such board (src/repetition_literal.cpp), or from the index (src/repetition_hashed.cpp).
+  bool repeatsLiteral() const;
+  bool repeatsHashed();
+  void checkAllHashed();  // CHECKJ's results by local trials and the index
+  void indexSteps();      // index the boards up to BD[STEP] not yet indexed
+
+  PositionIndex<MAXSTEP + 2> index_;  // hashes of BD[0..STEP] (steps above may be stale)
 };
 
 }  // namespace tirvo::rules

@@ -31,8 +31,8 @@ void Game::PUT(int32_t X, int32_t Y) {
   if (BDJ[X][Y] && CHECKJB) return refuse();
   if (BD[s][X][Y] != 0) return refuse();
   BDJPASS = false;
-  STEP = s + 1;            // the trial of this empty point has made and settled the very position
-  index.forgetFrom(STEP);  // BD[STEP] is new
+  STEP = s + 1;             // the trial of this empty point has made and settled the very position
+  index_.forgetFrom(STEP);  // BD[STEP] is new
   if (CHECKJB) CHECKJ();
   if (REPLAYB) return;  // a redo records nothing, plays nothing and sets its own title
   SAVESTEP(X, Y);
@@ -49,7 +49,7 @@ void Game::PASS() {
   copyToNext();
   STEP = s + 1;
   CHECKQ();
-  index.forgetFrom(STEP);
+  index_.forgetFrom(STEP);
   CHECKJ();
   if (!REPLAYB) {
     SAVESTEP(BDSZ + 1, BDSZ + 1);

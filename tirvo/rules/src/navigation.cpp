@@ -32,7 +32,7 @@ void Game::RESTART() {
   STEP = 0;
   STEPEND = 0;
   GAMEOVER = false;
-  index.forgetFrom(1);  // BD[0] stays the empty board
+  index_.forgetFrom(1);  // BD[0] stays the empty board
   CHECKQ();
   CHECKJ();
   out->PLAYWAV();

@@ -50,19 +50,11 @@ bool Game::TAKEC(int32_t Q) {
 
 void Game::CHECKQ() {
   const int32_t s = STEP;
-  if (checker == Checker::Hashed) {
-    // A pass over an unchanged board gives the data it already has: renew them only after a
-    // removal.
-    TAKEQ();
-    if (TAKEC((s % 2) + 1)) TAKEQ();
-    if (TAKEC(((s + 1) % 2) + 1)) TAKEQ();
-    return;
-  }
+  // A region pass over a board no removal changed gives the data it already has: the passes
+  // after the first follow only a removal.
   TAKEQ();
-  TAKEC((s % 2) + 1);  // the side now to move loses its dead groups first
-  TAKEQ();
-  TAKEC(((s + 1) % 2) + 1);  // then the mover's own: suicide
-  TAKEQ();
+  if (TAKEC((s % 2) + 1)) TAKEQ();        // the side now to move loses its dead groups first
+  if (TAKEC(((s + 1) % 2) + 1)) TAKEQ();  // then the mover's own: suicide
 }
 
 }  // namespace tirvo::rules

@@ -63,6 +63,7 @@ struct Node {
 
 // What the trials of one check share.
 struct Trials {
+  uint64_t hash = 0;                             // the hash of BD[STEP]
   std::array<uint64_t, POINTS + 1> regionKey{};  // per region: the XOR of its stones' keys
   std::array<int32_t, POINTS + 1> regionLibs{};  // per opponent's group: its liberty contacts
   int32_t ownStones = 0;                         // stones of the side to move on BD[STEP]
@@ -112,7 +113,7 @@ uint64_t settle(const Game& g, const Trials& t, int32_t M, int32_t N) {
   const int32_t s = g.STEP, bdsz = g.BDSZ;
   const Board& bd = g.BD[s];
   const int32_t c = (s % 2) + 1, o = 3 - c, v = bd[M][N];
-  uint64_t h = g.index.hash(s) ^ KEYS.of[M][N][v];
+  uint64_t h = t.hash ^ KEYS.of[M][N][v];
   const Around around(M, N, bdsz);
   bool liberty = false, ownLives = false, captured = false;
   uint64_t ownKeys = 0;  // the mover's groups the stone joins, which die with it
@@ -174,32 +175,20 @@ uint64_t settle(const Game& g, const Trials& t, int32_t M, int32_t N) {
   return lives ? h ^ KEYS.of[M][N][c] : h ^ ownKeys;
 }
 
-// The trial position made as the single-point check makes it, in the scratch board BD[STEP + 1],
-// with the region data of BD[STEP] kept for the trials still to come.
-void makeTrial(Game& g, int32_t M, int32_t N) {
-  const Board bdq = g.BDQ;
-  const auto lstq = g.LSTQ;
-  const int32_t k = g.K;
-  g.tryStone(M, N);
-  g.BDQ = bdq;
-  g.LSTQ = lstq;
-  g.K = k;
-}
-
 }  // namespace
 
 void Game::indexSteps() {
-  if (index.size() != BDSZ) index.resize(BDSZ);
-  while (index.count() <= STEP)
-    if (!index.add(hashOf(BD[index.count()], BDSZ))) return;
+  if (index_.size() != BDSZ) index_.resize(BDSZ);
+  while (index_.count() <= STEP)
+    if (!index_.add(hashOf(BD[index_.count()], BDSZ))) return;
 }
 
 bool Game::repeatsHashed() {
   indexSteps();
   const int32_t s = STEP;
   const Board& trial = BD[s + 1];
-  return index.any(hashOf(trial, BDSZ), s, (s + 1) % 2,
-                   [&](int32_t k) { return sameBoard(trial, BD[k], BDSZ); });
+  return index_.any(hashOf(trial, BDSZ), s, (s + 1) % 2,
+                    [&](int32_t k) { return sameBoard(trial, BD[k], BDSZ); });
 }
 
 void Game::checkAllHashed() {
@@ -208,6 +197,7 @@ void Game::checkAllHashed() {
   const int32_t s = STEP, parity = (s + 1) % 2, c = (s % 2) + 1;
   const Board& now = BD[s];
   Trials t;
+  t.hash = index_.hash(s);
   for (int32_t x = 1; x <= BDSZ; ++x)
     for (int32_t y = 1; y <= BDSZ; ++y) {
       const int32_t v = now[x][y];
@@ -220,7 +210,18 @@ void Game::checkAllHashed() {
     }
   // A pass leaves the board as it is, and so does a stone on a point that holds one already.
   const bool same =
-      index.any(index.hash(s), s, parity, [&](int32_t k) { return sameBoard(now, BD[k], BDSZ); });
+      index_.any(t.hash, s, parity, [&](int32_t k) { return sameBoard(now, BD[k], BDSZ); });
+  // The trial position made as the single-point check makes it, in the scratch board
+  // BD[STEP + 1], with the region data of BD[STEP] kept for the trials still to come.
+  const auto makeTrial = [&](int32_t M, int32_t N) {
+    const Board bdq = BDQ;
+    const auto lstq = LSTQ;
+    const int32_t k = K;
+    tryStone(M, N);
+    BDQ = bdq;
+    LSTQ = lstq;
+    K = k;
+  };
   for (int32_t M = 1; M <= BDSZ; ++M)
     for (int32_t N = 1; N <= BDSZ; ++N) {
       if (now[M][N] == c) {
@@ -229,8 +230,8 @@ void Game::checkAllHashed() {
       }
       const uint64_t h = settle(*this, t, M, N);
       bool made = false;
-      BDJ[M][N] = index.any(h, s, parity, [&](int32_t k) {
-        if (!made) makeTrial(*this, M, N);
+      BDJ[M][N] = index_.any(h, s, parity, [&](int32_t k) {
+        if (!made) makeTrial(M, N);
         made = true;
         return sameBoard(BD[s + 1], BD[k], BDSZ);
       });

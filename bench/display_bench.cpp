@@ -11,8 +11,8 @@ namespace {
 
 using namespace display;
 
-constexpr int32_t CELL = 30;
-constexpr int32_t LINES = 19;
+constexpr int32_t kCell = 30;
+constexpr int32_t kLines = 19;
 
 struct Frame {
   Frame() {
@@ -33,21 +33,21 @@ struct Frame {
 void fill(const Frame&) { CLEAR(_PMAIN, BURLYWOOD); }
 
 void crosses(const Frame&) {
-  for (int32_t i = 0; i < LINES; ++i) {
-    for (int32_t j = 0; j < LINES; ++j) {
-      const int32_t x = i * CELL + CELL / 2;
-      const int32_t y = j * CELL + CELL / 2;
-      LINE(static_cast<uint32_t>(x - CELL / 2), static_cast<uint32_t>(y), CELL, 0, BLACK);
-      LINE(static_cast<uint32_t>(x), static_cast<uint32_t>(y - CELL / 2), 0, CELL, BLACK);
+  for (int32_t i = 0; i < kLines; ++i) {
+    for (int32_t j = 0; j < kLines; ++j) {
+      const int32_t x = i * kCell + kCell / 2;
+      const int32_t y = j * kCell + kCell / 2;
+      LINE(static_cast<uint32_t>(x - kCell / 2), static_cast<uint32_t>(y), kCell, 0, BLACK);
+      LINE(static_cast<uint32_t>(x), static_cast<uint32_t>(y - kCell / 2), 0, kCell, BLACK);
     }
   }
 }
 
 void stones(const Frame&) {
-  for (int32_t i = 0; i < LINES; ++i) {
-    for (int32_t j = 0; j < LINES; ++j) {
-      const int32_t x = i * CELL + CELL / 2;
-      const int32_t y = j * CELL + CELL / 2;
+  for (int32_t i = 0; i < kLines; ++i) {
+    for (int32_t j = 0; j < kLines; ++j) {
+      const int32_t x = i * kCell + kCell / 2;
+      const int32_t y = j * kCell + kCell / 2;
       const uint32_t c = (i + j) % 2 ? WHITE : BLACK;
       CIRCLE(x, y, 14, c, c);
       CIRCLE(x, y, 14, BLACK, TRANSPARENT);
@@ -57,8 +57,8 @@ void stones(const Frame&) {
 
 void numbers(const Frame& f) {
   for (int32_t k = 0; k < 400; ++k) {
-    const uint32_t x = static_cast<uint32_t>((k % 20) * CELL);
-    const uint32_t y = static_cast<uint32_t>((k / 20) * CELL + 4);
+    const uint32_t x = static_cast<uint32_t>((k % 20) * kCell);
+    const uint32_t y = static_cast<uint32_t>((k / 20) * kCell + 4);
     DRAWTEXTXY(f.numbers[k], x, y, RED);
   }
 }

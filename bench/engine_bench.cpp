@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "games.h"
-#include "tirvo/record/record.h"
+#include "tirvo/record/game_file.h"
 
 namespace {
 
@@ -35,18 +35,18 @@ void PutWithCheck(benchmark::State& state, int32_t bdsz, int32_t steps, Game::Ch
   }
 }
 
-constexpr auto HASHED = Game::Checker::Hashed;
-constexpr auto LITERAL = Game::Checker::Literal;
-BENCHMARK_CAPTURE(PutWithCheck, Hashed19At200, 19, 200, HASHED)
+constexpr auto kHashed = Game::Checker::Hashed;
+constexpr auto kLiteral = Game::Checker::Literal;
+BENCHMARK_CAPTURE(PutWithCheck, Hashed19At200, 19, 200, kHashed)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PutWithCheck, Literal19At200, 19, 200, LITERAL)
+BENCHMARK_CAPTURE(PutWithCheck, Literal19At200, 19, 200, kLiteral)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PutWithCheck, Hashed26At998, 26, 998, HASHED)
+BENCHMARK_CAPTURE(PutWithCheck, Hashed26At998, 26, 998, kHashed)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PutWithCheck, Literal26At998, 26, 998, LITERAL)
+BENCHMARK_CAPTURE(PutWithCheck, Literal26At998, 26, 998, kLiteral)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2.0);
@@ -55,7 +55,7 @@ BENCHMARK_CAPTURE(PutWithCheck, Literal26At998, 26, 998, LITERAL)
 std::string longRecord() {
   bench::NoSignals quiet;
   const auto game = bench::randomGame(quiet, 19, tirvo::rules::MAXSTEP, 11);
-  return tirvo::record::WRITEREC(*game);
+  return tirvo::record::writeRecord(*game);
 }
 
 // LOAD as the F3 key runs it: the file read, the record replayed on the loader's scratch game
@@ -66,8 +66,9 @@ void LoadRecord(benchmark::State& state) {
     return state.SkipWithError("cannot write the record file");
   bench::NoSignals quiet;
   auto game = std::make_unique<Game>(quiet);
-  tirvo::record::Record record(file.string());
-  for (auto _ : state) record.LOAD(*game);
+  const tirvo::record::GameFile record = tirvo::record::recordFile(file.string());
+  tirvo::record::Loader loader;
+  for (auto _ : state) loader.load(*game, record);
   if (game->STEP != tirvo::rules::MAXSTEP) state.SkipWithError("the record did not load");
   std::filesystem::remove(file);
 }
@@ -76,15 +77,15 @@ BENCHMARK(LoadRecord)->Unit(benchmark::kMillisecond);
 // The replay of the same record alone, by each engine.
 void ReplayRecord(benchmark::State& state, Game::Checker checker) {
   std::istringstream text(longRecord());
-  const auto saved = tirvo::record::READREC(text);
+  const auto saved = tirvo::record::readRecord(text);
   bench::NoSignals quiet;
   auto game = std::make_unique<Game>(quiet);
   game->checker = checker;
   for (auto _ : state)
-    if (!saved || !tirvo::record::REPLAY(*game, *saved))
+    if (!saved || !tirvo::record::replay(*game, *saved))
       return state.SkipWithError("the record did not replay");
 }
-BENCHMARK_CAPTURE(ReplayRecord, Hashed, HASHED)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReplayRecord, Literal, LITERAL)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplayRecord, Hashed, kHashed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReplayRecord, Literal, kLiteral)->Unit(benchmark::kMillisecond);
 
 }  // namespace

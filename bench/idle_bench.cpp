@@ -58,7 +58,7 @@ void IdleLoop(benchmark::State& state, int32_t width, int32_t height, int32_t st
       kill(getpid(), SIGTERM);
     });
     shell->STARTTIME = display::GETTIME();
-    shell->LOOP();  // until the window is gone
+    shell->loop();  // until the window is gone
     watch.join();
     state.counters["cpu_share"] = share;
   }

@@ -1,7 +1,7 @@
 // Test support: one file's bytes brought into a game in the middle of play through the real
-// path (Record::LOAD of "tirvo.sav", Sgf::IMPORT of "tirvo.sgf", from a file on disk). Either
-// the game becomes what the file's reader reads from the bytes, replayed, and writes back as
-// that record, or the file is refused with its failure title and the game untouched.
+// path (the loader, from a game file on disk: the record file or the SGF file). Either the game
+// becomes what the file's reader reads from the bytes, replayed, and writes back as that record,
+// or the file is refused with no signal and the game untouched.
 // Shared by the fuzzers in fuzz/ and the corpus replay in tirvo/record/tests/corpus_test.cpp.
 #pragma once
 
@@ -16,11 +16,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz/invariants.h"
-#include "tirvo/record/record.h"
-#include "tirvo/record/sgf.h"
+#include "tirvo/record/game_file.h"
 
 namespace tirvo::check {
 
@@ -77,57 +77,37 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-// One kind of file the game reads: its door (Record or Sgf), the door's read and write of the
-// text, and the titles that end a load.
-template <class Door>
-struct FileKind {
-  const char* name;
-  void (Door::*load)(rules::Game&);
-  std::optional<record::Saved> (*read)(std::istream&);
-  std::string (*write)(const rules::Game&);
-  rules::Title done, failed;
-};
-inline const FileKind<record::Record> RECORD{
-    "tirvo.sav",      &record::Record::LOAD, record::READREC,
-    record::WRITEREC, rules::Title::Load,    rules::Title::LoadFailed,
-};
-inline const FileKind<record::Sgf> SGF{
-    "tirvo.sgf",      &record::Sgf::IMPORT,    record::READSGF,
-    record::WRITESGF, rules::Title::SgfImport, rules::Title::SgfImportFailed,
-};
-
-template <class Door>
 class FileCheck {
  public:
-  explicit FileCheck(const FileKind<Door>& kind) : kind_(kind), door_(dir_.file(kind.name)) {
+  // Checks files of `kind`'s format, written under its name in a scratch directory.
+  explicit FileCheck(record::GameFile kind) : file_(std::move(kind)) {
+    file_.name = dir_.file(file_.name);
     inPlay(*start_);
   }
 
   // "" when the bytes load as the reader reads them or are refused cleanly; else what went wrong.
   std::string operator()(std::string_view bytes) {
-    const std::string file = dir_.file(kind_.name);
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
+    std::ofstream(file_.name, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     *game_ = *start_;
     log_.events.clear();
-    (door_.*kind_.load)(*game_);
+    const bool loaded = loader_.load(*game_, file_).has_value();
 
     std::istringstream in{std::string(bytes)};
-    const std::optional<record::Saved> saved = kind_.read(in);
+    const std::optional<record::Saved> saved = file_.read(in);
     bool replays = false;
     if (saved) {
       *expect_ = *start_;
       expect_->out = &quiet_;  // the copy took the logged game's signals
-      replays = record::REPLAY(*expect_, *saved);
+      replays = record::replay(*expect_, *saved);
     }
     if (!replays) {
-      if (log_.events != std::vector<std::string>{title(kind_.failed)}) return "refused: " + said();
+      if (loaded || !log_.events.empty()) return "refused: " + said();
       if (!sameGame(*game_, *start_)) return "a refused file changed the game";
       return "";
     }
     const std::vector<std::string>& e = log_.events;
-    if (e.size() < 4 || e[0] != "sound" || e[1] != title(rules::Title::New) ||
-        e[e.size() - 2] != title(kind_.done) || e.back() != "refit")
+    if (!loaded || e.size() < 2 || e[0] != "sound" || e[1] != title(rules::Title::New))
       return "loaded: " + said();
     if (!sameGame(*game_, *expect_)) return "the load differs from a replay of the record";
     if (game_->BDSZ != saved->BDSZ || game_->STEPEND != saved->PSTEPEND ||
@@ -138,8 +118,8 @@ class FileCheck {
         return "move " + std::to_string(K) + " differs from the record";
     if (std::string fault = gameFault(*game_); !fault.empty()) return fault;
     // What the game writes of the loaded game reads back as the same record.
-    std::istringstream again(kind_.write(*game_));
-    const std::optional<record::Saved> back = kind_.read(again);
+    std::istringstream again(file_.write(*game_, {}, {}));
+    const std::optional<record::Saved> back = file_.read(again);
     if (!back || !sameRecord(*back, *saved)) return "the loaded game does not write as its record";
     return "";
   }
@@ -159,9 +139,9 @@ class FileCheck {
     return text;
   }
 
-  const FileKind<Door>& kind_;
   ScratchDir dir_;
-  Door door_;
+  record::GameFile file_;
+  record::Loader loader_;
   Log log_;
   rules::NoSignals quiet_;
   std::unique_ptr<rules::Game> start_ = std::make_unique<rules::Game>(log_);
@@ -170,8 +150,7 @@ class FileCheck {
 };
 
 // The fuzzers' entry: a fault stops the run, so libFuzzer keeps the input.
-template <class Door>
-int fuzzOne(FileCheck<Door>& check, const uint8_t* data, size_t size) {
+inline int fuzzOne(FileCheck& check, const uint8_t* data, size_t size) {
   const std::string fault = check({reinterpret_cast<const char*>(data), size});
   if (!fault.empty()) {
     std::fprintf(stderr, "file check: %s\n", fault.c_str());

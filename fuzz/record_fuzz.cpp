@@ -2,6 +2,6 @@
 #include "fuzz/file_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static tirvo::check::FileCheck check(tirvo::check::RECORD);
+  static tirvo::check::FileCheck check(tirvo::record::recordFile());
   return tirvo::check::fuzzOne(check, data, size);
 }

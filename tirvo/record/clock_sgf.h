@@ -17,7 +17,7 @@
 
 namespace tirvo::record {
 
-// The clock's properties for WRITESGF (none with the clock off); after a loss on time its
+// The clock's properties for writeSgf (none with the clock off); after a loss on time its
 // result replaces the root's. The clock is read when the text is made, so it must outlive the
 // returned value's use.
 SgfExtra addClock(SgfRoot& root, clock::Clock& clock, const rules::Game& game);
@@ -28,7 +28,7 @@ struct SgfTimes {
   // Per move node in order: the mover's time left (BL or WL) and overtime count (OB or OW).
   std::vector<std::pair<std::string, std::string>> movers;
 };
-std::optional<SgfTimes> READSGFTIMES(std::istream& in);  // nothing for a tree not well formed
+std::optional<SgfTimes> readSgfTimes(std::istream& in);  // nothing for a tree not well formed
 
 // After an import of the game: the clock set from TM and OT (nothing changes when they name no
 // clock), and, when the file's moves are the game's steps one for one (no setup stones or

@@ -40,6 +40,8 @@
 
 namespace tirvo::record {
 
+inline constexpr const char* kSgfName = "tirvo.sgf";  // F7 writes it, F8 reads it
+
 // What the root says beyond the moves: the komi in half points and the result ("B+3.5", "W+0.5",
 // "0"; empty when the game was not scored).
 struct SgfRoot {
@@ -54,30 +56,8 @@ struct SgfExtra {
   std::function<std::string(int32_t K)> node;
 };
 
-std::string WRITESGF(const rules::Game& game, const SgfRoot& root);  // the record as SGF
-std::string WRITESGF(const rules::Game& game, const SgfRoot& root, const SgfExtra& extra);
-std::string WRITESGF(const rules::Game& game);   // the same with the start-up komi, no result
-std::optional<Saved> READSGF(std::istream& in);  // the record of an SGF text; nothing if refused
-
-class Sgf {
- public:
-  explicit Sgf(std::string file = "tirvo.sgf");
-
-  std::string FSGF;  // the SGF file; no directory: the current one
-
-  // WRITESGF to a new file beside FSGF, renamed into place: "GO - Export SGF"; on any failure
-  // "GO - Export SGF failed", and the previous file stays as it was.
-  void EXPORT(const rules::Game& game, const SgfRoot& root = {}, const SgfExtra& extra = {}) const;
-
-  // Reads FSGF and replays it as LOAD does: "GO - Import SGF" and a refit. A missing or refused
-  // file, or one whose replay fails (a stone on a stone), leaves
-  // the game untouched and sets "GO - Import SGF failed".
-  // KOMI becomes the file's komi when it is imported and gives one, else nothing.
-  void IMPORT(rules::Game& game);
-  std::optional<int32_t> KOMI;  // half points
-
- private:
-  Loader loader_;
-};
+// The record as SGF; without a root, the start-up komi and no result.
+std::string writeSgf(const rules::Game& game, const SgfRoot& root = {}, const SgfExtra& extra = {});
+std::optional<Saved> readSgf(std::istream& in);  // the record of an SGF text; nothing if refused
 
 }  // namespace tirvo::record

@@ -33,36 +33,16 @@ using Marks = std::array<std::array<bool, MAXBDSZ + 1>, MAXBDSZ + 1>;
 // The middle text of the status title: ") - ", ") - Redo ", ") - Undo ".
 enum class Middle { Move, Redo, Undo };
 
-// The fixed window titles.
-enum class Title {
-  MadeBy,
-  New,
-  Size,
-  Load,
-  Save,
-  Help,
-  AudioOn,
-  AudioOff,
-  LoadFailed,
-  SaveFailed,
-  SgfExport,
-  SgfExportFailed,
-  SgfImport,
-  SgfImportFailed,
-  HistoryFull,
-  NumbersAll,
-  NumbersLast10,
-  NumbersNone,
-  GhostOn,
-  GhostOff
-};
+// The fixed titles the engine raises: a new game, a new board size, a step refused because the
+// history is full. The program's own titles (files, switches, help) are the shell's.
+enum class Title { New, Size, HistoryFull };
 
 // What the engine makes the user see or hear. The shell implements it; tests record it.
 struct Signals {
   virtual ~Signals() = default;
   virtual void PLAYWAV() = 0;                                // the move sound, if switched on
   virtual void statusTitle(Middle middle, int32_t stp) = 0;  // status title, move of step stp
-  virtual void fixedTitle(Title title) = 0;                  // one of the fixed titles
+  virtual void fixedTitle(Title title) = 0;                  // one of the engine's fixed titles
   virtual void refit() = 0;  // W := 0; H := 0: the next frame fits the board to the window
 };
 

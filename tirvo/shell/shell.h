@@ -8,11 +8,11 @@
 
 #include "display/timer.h"
 #include "tirvo/clock/clock.h"
-#include "tirvo/record/record.h"
-#include "tirvo/record/sgf.h"
+#include "tirvo/record/game_file.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/score/scoring.h"
 #include "tirvo/shell/wide_time.h"
+#include "tirvo/view/titles.h"
 #include "tirvo/view/view.h"
 
 namespace tirvo::shell {
@@ -28,22 +28,32 @@ struct Shell final : rules::Signals {
   uint32_t STARTTIME = 0;   // start of the frame period now running, on GETTIME's clock
   bool AUDIOB = false;      // the audio switch
   uint32_t WAVPLAY = 0;     // audio id of the move sound
-  uint32_t WAVTICK = 0;     // audio id of the clock's tick
-  record::Record FSAV;      // the record file "tirvo.sav"
-  record::Sgf FSGF;         // the record in SGF, "tirvo.sgf": F7 writes it, F8 reads it
-  bool SHOWQ = false;       // the space bar is held: region dots shown
+  uint32_t wavTick = 0;     // audio id of the clock's tick
+  record::GameFile FSAV = record::recordFile();  // the record file "tirvo.sav"
+  record::GameFile sgf = record::sgfFile();      // the record in SGF: F7 writes it, F8 reads it
+  record::Loader loader;                         // loads either, replayed on its scratch game first
+  bool SHOWQ = false;                            // the space bar is held: region dots shown
 
   void INIT();  // the defaults, in order; opens the move sound before any window exists
   // Opens the 600 x 600 window, "GO - Made by mevdor", then PLAY; the program's exit status:
   // 0, or 1 when no window can be shown (said in one line on standard error).
   int MENU();
-  void PLAY();  // STARTTIME, a new game, then LOOP
+  void PLAY();  // STARTTIME, a new game, then loop
   // Per turn: a frame when one falls due and the picture changed, one message, and a wait for
   // the next message or frame; until no window.
-  void LOOP();
-  void HELP();           // "GO - Help" and the modal help box naming the two help files
-  void INPUT();          // applies the input table to the current event _MS
-  void AUDIOSWITCH();    // M: flips AUDIOB and says so in the title
+  void loop();
+  void HELP();  // "GO - Help" and the modal help box naming the two help files
+  // Writes the game to FSAV: "GO - Save", or on any failure "GO - Save failed" with the
+  // previous file as it was.
+  void SAVE();
+  // Reads FSAV and replays it: sound and "GO - New", the replay's titles, then "GO - Load" and a
+  // refit. A missing, unreadable or refused record, including one whose replay fails, leaves
+  // the game untouched and sets "GO - Load failed".
+  void LOAD();
+  void exportSgf();      // F7: SAVE's way into the SGF file, with komi, result and clock
+  void importSgf();      // F8: LOAD's way from the SGF file; its komi and clock too
+  void input();          // applies the input table to the current event _MS
+  void audioSwitch();    // M: flips AUDIOB and says so in the title
   void numbersSwitch();  // V: all numbers, the last 10, none, all again; says so in the title
   void ghostSwitch();    // G: the ghost stone on or off; says so in the title
   void pointerMoved();   // a pointer message: the ghost follows the pointer's position
@@ -66,10 +76,10 @@ struct Shell final : rules::Signals {
   void wheel();    // one undo or redo per wheel message, by its direction
   void smaller();  // SETSIZE(BDSZ - 1)
   void larger();   // SETSIZE(BDSZ + 1)
-  void load();
-  void save();
-  void exportSgf();
-  void importSgf();
+  void say(view::Notice notice);  // one of the program's fixed titles
+  // Loads `file` (LOAD's steps): `done`, scoring ended and a refit, or else `failed` alone.
+  std::optional<record::Saved> loadFile(const record::GameFile& file, view::Notice done,
+                                        view::Notice failed);
   void check();  // J: the repetition marks renewed
   void undo();
   void redo();

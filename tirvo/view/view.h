@@ -28,6 +28,7 @@
 namespace tirvo::view {
 
 inline constexpr const char* kLabelFace = "Consolas";  // the face of the board's labels
+inline constexpr uint32_t kBoardColour = 7327727;      // CBG at start-up: 6FCFEF
 
 // Which move numbers a frame shows: every one, those of the last 10 moves whose stones still
 // stand, or none (the last move's stone then carries a red ring).
@@ -48,9 +49,9 @@ struct View {
   const score::Scoring* scoring;  // its dead marks, if any; never owning, never changed
   clock::Clock* clock = nullptr;  // the clock shown, if any; never owning, only read
 
-  int32_t SZ = 30;         // cell side in pixels, set by the fit
-  uint32_t CBG = 7327727;  // board colour, 6FCFEF
-  double SZC = 0.46;       // stone radius as a fraction of the cell side
+  int32_t SZ = 30;              // cell side in pixels, set by the fit
+  uint32_t CBG = kBoardColour;  // board colour
+  double SZC = 0.46;            // stone radius as a fraction of the cell side
   // Colour by point value or region owner mask: nothing, black, white, both.
   static constexpr std::array<uint32_t, 4> QC{display::TRANSPARENT, display::BLACK, display::WHITE,
                                               display::RED};

@@ -16,8 +16,7 @@
 #include "tirvo/clock/follow.h"
 #include "tirvo/clock/texts.h"
 #include "tirvo/record/clock_sgf.h"
-#include "tirvo/record/record.h"
-#include "tirvo/record/sgf.h"
+#include "tirvo/record/game_file.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/score/scoring.h"
 #include "tirvo/view/titles.h"
@@ -26,7 +25,15 @@ namespace {
 
 using tirvo::rules::Game;
 using tirvo::score::Scoring;
+using tirvo::view::Notice;
 namespace clk = tirvo::clock;
+namespace rec = tirvo::record;
+
+// The game's two files and their loader, as the program has them.
+struct Files {
+  rec::GameFile record, sgf;
+  rec::Loader loader;
+};
 
 // The clock on time that moves only by `tick MS`.
 struct Timing {
@@ -183,8 +190,20 @@ std::optional<std::string> runScoring(Game& g, Scoring& sc, Log& log,
 }
 
 // Runs one command; the error text, or "" when the command was understood.
-std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Scoring& sc,
-                Timing& t, Log& log, const std::vector<std::string>& w) {
+// Loads `file` as the program does: `done`, scoring ended and a refit, or else `failed`.
+std::optional<rec::Saved> load(Game& g, Files& files, const rec::GameFile& file, Scoring& sc,
+                               Log& log, Notice done, Notice failed) {
+  std::optional<rec::Saved> saved = files.loader.load(g, file);
+  log.title = tirvo::view::fixedTitle(saved ? done : failed);
+  if (saved) {
+    sc.end();
+    log.refitted = true;
+  }
+  return saved;
+}
+
+std::string run(Game& g, Files& files, Scoring& sc, Timing& t, Log& log,
+                const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
   clk::Clock& c = t.clock;
   auto args = [&](size_t n) { return w.size() == n + 1; };
@@ -239,21 +258,22 @@ std::string run(Game& g, tirvo::record::Record& rec, tirvo::record::Sgf& sgf, Sc
   } else if (cmd == "check") {
     g.CHECKJ();
   } else if (cmd == "save") {
-    rec.SAVE(g);
+    log.title =
+        tirvo::view::fixedTitle(rec::save(files.record, g) ? Notice::Save : Notice::SaveFailed);
   } else if (cmd == "load") {
-    rec.LOAD(g);
-    if (log.refitted) sc.end();  // only a load that replaced the game refits
+    load(g, files, files.record, sc, log, Notice::Load, Notice::LoadFailed);
     clk::replaced(c, g, changes);
   } else if (cmd == "export") {
-    tirvo::record::SgfRoot root{sc.komi(), sc.active() ? sc.sgfResult(g) : ""};
-    const tirvo::record::SgfExtra times = tirvo::record::addClock(root, c, g);
-    sgf.EXPORT(g, root, times);
+    rec::SgfRoot root{sc.komi(), sc.active() ? sc.sgfResult(g) : ""};
+    const rec::SgfExtra times = rec::addClock(root, c, g);
+    const bool saved = rec::save(files.sgf, g, root, times);
+    log.title = tirvo::view::fixedTitle(saved ? Notice::SgfExport : Notice::SgfExportFailed);
   } else if (cmd == "import") {
-    sgf.IMPORT(g);
-    if (sgf.KOMI) sc.setKomi(*sgf.KOMI);
-    if (log.refitted) sc.end();  // as a load
+    const std::optional<rec::Saved> saved =
+        load(g, files, files.sgf, sc, log, Notice::SgfImport, Notice::SgfImportFailed);
+    if (saved && saved->komi) sc.setKomi(*saved->komi);
     clk::replaced(c, g, changes);
-    if (g.changes != changes) tirvo::record::restoreClock(c, g, sgf.FSGF);
+    if (g.changes != changes) rec::restoreClock(c, g, files.sgf.name);
   } else if (cmd == "pause") {
     if (c.togglePause()) log.title = clk::pauseTitle(c.paused());
   } else {
@@ -284,8 +304,9 @@ int main(int argc, char** argv) {
   Log log;
   auto game = std::make_unique<Game>(log);
   log.game = game.get();
-  tirvo::record::Record rec(args.empty() ? "tirvo.sav" : args[0]);
-  tirvo::record::Sgf sgf;  // "tirvo.sgf" in the current folder, whatever record file is named
+  // "tirvo.sgf" in the current folder, whatever the record file is named.
+  const auto files = std::make_unique<Files>(
+      rec::recordFile(args.empty() ? rec::kRecordName : args[0]), rec::sgfFile());
   Scoring scoring;
   auto timing = std::make_unique<Timing>();  // the clock keeps a history as large as the game's
   game->RESTART();                           // as the game's main loop begins
@@ -300,7 +321,7 @@ int main(int argc, char** argv) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     log.clear();
-    const std::string error = run(*game, rec, sgf, scoring, *timing, log, w);
+    const std::string error = run(*game, *files, scoring, *timing, log, w);
     checkTime(*game, *timing, log);
     if (!onlyLast) {
       std::cout << state(*game, scoring, log, timing->clock, line, error) << '\n';

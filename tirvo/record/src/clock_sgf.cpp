@@ -61,9 +61,9 @@ struct TimesLine : SgfLine {
 
 }  // namespace
 
-std::optional<SgfTimes> READSGFTIMES(std::istream& in) {
+std::optional<SgfTimes> readSgfTimes(std::istream& in) {
   TimesLine line;
-  if (!PARSESGF(in, line)) return std::nullopt;
+  if (!parseSgf(in, line)) return std::nullopt;
   for (const TimesLine::Node& n : line.nodes) {
     if (n.colour == 1) line.times.movers.emplace_back(n.BL, n.OB);
     if (n.colour == 2) line.times.movers.emplace_back(n.WL, n.OW);
@@ -85,7 +85,7 @@ void restoreClock(clock::Clock& c, const rules::Game& game, const SgfTimes& time
 void restoreClock(clock::Clock& c, const rules::Game& game, const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return;
-  if (const auto times = READSGFTIMES(in)) restoreClock(c, game, *times);
+  if (const auto times = readSgfTimes(in)) restoreClock(c, game, *times);
 }
 
 }  // namespace tirvo::record

@@ -1,18 +1,12 @@
 #include <fstream>
-#include <utility>
 
-#include "tirvo/record/record.h"
+#include "tirvo/record/game_file.h"
 
 namespace tirvo::record {
 
 using rules::Game;
-using rules::Title;
 
-Loader::Loader() : trial_(std::make_unique<Game>(quiet_)) {}
-
-Record::Record(std::string file) : FSAV(std::move(file)) {}
-
-bool REPLAY(Game& game, const Saved& saved) {
+bool replay(Game& game, const Saved& saved) {
   game.BDSZ = saved.BDSZ;
   for (int32_t K = 1; K <= saved.PSTEPEND; ++K) {
     game.STEPX[K] = saved.STEPX[K];
@@ -35,29 +29,18 @@ bool REPLAY(Game& game, const Saved& saved) {
   return true;
 }
 
-std::optional<Saved> Loader::LOADFILE(Game& game, const std::string& file,
-                                      std::optional<Saved> (*read)(std::istream&), Title done,
-                                      Title failed) {
+Loader::Loader() : trial_(std::make_unique<Game>(quiet_)) {}
+
+std::optional<Saved> Loader::load(Game& game, const GameFile& file) {
   std::optional<Saved> saved;
   {
-    std::ifstream in(file, std::ios::binary);
-    if (in) saved = read(in);
+    std::ifstream in(file.name, std::ios::binary);
+    if (in) saved = file.read(in);
   }
   // The whole record is replayed on the scratch game first, so a refused one costs nothing.
-  bool ok = saved.has_value();
-  if (ok) ok = REPLAY(*trial_, *saved);
-  if (!ok) {
-    game.out->fixedTitle(failed);
-    return std::nullopt;
-  }
-  REPLAY(game, *saved);
-  game.out->fixedTitle(done);
-  game.out->refit();
+  if (!saved || !replay(*trial_, *saved)) return std::nullopt;
+  replay(game, *saved);
   return saved;
-}
-
-void Record::LOAD(Game& game) {
-  loader_.LOADFILE(game, FSAV, READREC, Title::Load, Title::LoadFailed);
 }
 
 }  // namespace tirvo::record

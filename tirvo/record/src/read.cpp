@@ -16,7 +16,7 @@ bool validMove(int32_t size, int32_t x, int32_t y) {
 
 }  // namespace
 
-std::optional<Saved> READREC(std::istream& in) {
+std::optional<Saved> readRecord(std::istream& in) {
   Reader r(in);
   Saved s;
   if (!r.number(s.BDSZ)) return std::nullopt;

@@ -5,14 +5,14 @@
 namespace tirvo::record {
 
 namespace {
-constexpr int MAXWORD = 255;  // the longest run of bytes one number may take
-constexpr int CTRLZ = 26;     // marks the end of the file
+constexpr int kMaxWord = 255;  // the longest run of bytes one number may take
+constexpr int kCtrlZ = 26;     // marks the end of the file
 }  // namespace
 
 int Reader::peek() {
   if (end_) return -1;
   const int c = in_.peek();
-  if (c == std::char_traits<char>::eof() || c == CTRLZ) end_ = true;
+  if (c == std::char_traits<char>::eof() || c == kCtrlZ) end_ = true;
   return end_ ? -1 : static_cast<unsigned char>(c);
 }
 
@@ -22,7 +22,7 @@ bool Reader::number(int32_t& value) {
   if (peek() < 0) return true;
   std::string word;
   while (peek() > 32) {
-    if (static_cast<int>(word.size()) == MAXWORD) return false;
+    if (static_cast<int>(word.size()) == kMaxWord) return false;
     word += static_cast<char>(peek());
     next();
   }

@@ -8,21 +8,9 @@
 #include <optional>
 #include <string_view>
 
-#include "display/conversions.h"
-#include "tirvo/record/record.h"
+#include "tirvo/record/game_file.h"
 
 namespace tirvo::record {
-
-using display::I2S;
-using rules::Title;
-
-std::string WRITEREC(const rules::Game& game) {
-  std::string text = I2S(game.BDSZ) + "\r\n";
-  text += I2S(game.STEPEND) + " " + I2S(game.STEP) + "\r\n";
-  for (int32_t K = 1; K <= game.STEPEND; ++K)
-    text += I2S(game.STEPX[K]) + " " + I2S(game.STEPY[K]) + "\r\n";
-  return text;
-}
 
 namespace {
 
@@ -114,11 +102,6 @@ bool writeBeside(const std::string& file, const std::string& text) {
     return false;
   }
   return syncDirectoryOf(*target);
-}
-
-void Record::SAVE(const rules::Game& game) const {
-  const bool ok = writeBeside(FSAV, WRITEREC(game));
-  game.out->fixedTitle(ok ? Title::Save : Title::SaveFailed);
 }
 
 }  // namespace tirvo::record

@@ -29,7 +29,7 @@ class Scanner {
 };
 
 void keep(std::string& text, int c) {
-  if (text.size() <= SGFKEPT) text += static_cast<char>(c);
+  if (text.size() <= kSgfKept) text += static_cast<char>(c);
 }
 
 // The rest of a value after its '[': false if it is not closed.
@@ -74,7 +74,7 @@ bool properties(Scanner& s, SgfLine* line) {
 
 }  // namespace
 
-bool PARSESGF(std::istream& in, SgfLine& line) {
+bool parseSgf(std::istream& in, SgfLine& line) {
   Scanner s(in);
   // Text before the tree (a mail header, a note) is skipped up to the '(' that opens a node.
   for (;;) {

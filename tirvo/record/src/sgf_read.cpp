@@ -20,11 +20,11 @@ using rules::MAXSTEP;
 
 namespace {
 
-constexpr int32_t DEFAULTSIZE = 19;  // SZ when the root gives none
-constexpr int32_t TTSIZE = 19;       // the largest board on which [tt] is a pass
-constexpr int32_t TT = 20;           // the column and row of "tt"
-constexpr int32_t BLACK = 1;
-constexpr int32_t WHITE = 2;
+constexpr int32_t kDefaultSize = 19;  // SZ when the root gives none
+constexpr int32_t kTtSize = 19;       // the largest board on which [tt] is a pass
+constexpr int32_t kTt = 20;           // the column and row of "tt"
+constexpr int32_t kBlack = 1;
+constexpr int32_t kWhite = 2;
 
 // A whole decimal number of at most nine digits (and an optional '+'), blanks around it.
 bool number(const std::string& text, int32_t& value) {
@@ -63,7 +63,7 @@ int32_t coordinate(char c) {
 
 // A stone or a pass (x = 0) of one colour, as written until the size is known.
 struct Action {
-  int32_t colour = BLACK;
+  int32_t colour = kBlack;
   int32_t x = 0, y = 0;
 };
 
@@ -75,7 +75,7 @@ struct Rect {
 // Gathers the main line: its setup stones, moves and root properties, as written.
 struct MainLine : SgfLine {
   int32_t nodes = 0;
-  int32_t size = DEFAULTSIZE;
+  int32_t size = kDefaultSize;
   int32_t shown = -1;     // TV, when given
   int32_t toMove = 0;     // PL before the first move, when given
   bool ours = false;      // AP names this program: the record is kept as written
@@ -96,15 +96,15 @@ struct MainLine : SgfLine {
   }
 
   bool value(const std::string& id, const std::string& text) override {
-    if (id == "B" || id == "W") return move(id == "B" ? BLACK : WHITE, text);
+    if (id == "B" || id == "W") return move(id == "B" ? kBlack : kWhite, text);
     const bool beforeMoves = firstMove == 0 || firstMove == nodes;
     if (id == "AB" || id == "AW") {
-      if (beforeMoves) return stones(id == "AB" ? BLACK : WHITE, text);
+      if (beforeMoves) return stones(id == "AB" ? kBlack : kWhite, text);
       return edit();
     }
     if (id == "AE") return edit();
     if (id == "PL" && beforeMoves) {
-      if (text == "B" || text == "W") toMove = text == "B" ? BLACK : WHITE;
+      if (text == "B" || text == "W") toMove = text == "B" ? kBlack : kWhite;
       return true;
     }
     if (nodes != 1) return true;  // what else we read belongs to the root
@@ -180,7 +180,7 @@ struct MainLine : SgfLine {
     if (firstEdit != 0 && (lastMove == 0 || firstEdit < lastMove)) return std::nullopt;
     Saved s;
     s.BDSZ = size;
-    s.KOMI = komi;
+    s.komi = komi;
     const int32_t pass = size + 1;
     auto step = [&](int32_t x, int32_t y) {
       if (s.PSTEPEND >= MAXSTEP) return false;
@@ -194,7 +194,7 @@ struct MainLine : SgfLine {
       return (s.PSTEPEND + 1) % 2 == colour % 2 || step(pass, pass);
     };
     auto play = [&](int32_t colour, int32_t x, int32_t y) { return turn(colour) && step(x, y); };
-    const std::vector<Action> black = listed(BLACK), white = listed(WHITE);
+    const std::vector<Action> black = listed(kBlack), white = listed(kWhite);
     for (size_t i = 0; i < std::max(black.size(), white.size()); ++i)
       for (const std::vector<Action>* stones : {&black, &white}) {
         if (i >= stones->size()) continue;
@@ -203,7 +203,7 @@ struct MainLine : SgfLine {
       }
     const int32_t opening = s.PSTEPEND;
     for (const Action& a : moves) {
-      const bool tt = a.x == TT && a.y == TT && size <= TTSIZE;
+      const bool tt = a.x == kTt && a.y == kTt && size <= kTtSize;
       const bool passes = a.x == 0 || tt;
       if (!passes && (a.x > size || a.y > size)) return std::nullopt;
       if (!play(a.colour, passes ? pass : a.x, passes ? pass : a.y)) return std::nullopt;
@@ -218,14 +218,14 @@ struct MainLine : SgfLine {
 
 }  // namespace
 
-std::optional<Saved> READSGF(std::istream& in) {
+std::optional<Saved> readSgf(std::istream& in) {
   MainLine line;
   bool bigEndian = false;
   if (Utf16Text::byteOrderMark(in.rdbuf(), bigEndian)) {
     Utf16Text text(in.rdbuf(), bigEndian);
     std::istream utf8(&text);
-    if (!PARSESGF(utf8, line)) return std::nullopt;
-  } else if (!PARSESGF(in, line)) {
+    if (!parseSgf(utf8, line)) return std::nullopt;
+  } else if (!parseSgf(in, line)) {
     return std::nullopt;
   }
   return line.finish();

@@ -16,7 +16,7 @@ bool settleOpening(Saved& s, int32_t opening, bool keepAfterEnd) {
   const auto game = std::make_unique<rules::Game>(quiet);
   Saved first = s;
   first.PSTEPEND = first.PSTEP = opening;
-  if (!REPLAY(*game, first)) return false;
+  if (!replay(*game, first)) return false;
   for (int32_t K = 1; K <= opening; ++K)
     if (!isPass(s, K) && game->BD[opening][s.STEPX[K]][s.STEPY[K]] != (K % 2 == 1 ? 1 : 2))
       return false;

@@ -1,17 +1,10 @@
-#include "display/conversions.h"
 #include "tirvo/record/sgf.h"
 
 namespace tirvo::record {
 
-using display::I2S;
-
-std::string WRITESGF(const rules::Game& game, const SgfRoot& root) {
-  return WRITESGF(game, root, SgfExtra{});
-}
-
-std::string WRITESGF(const rules::Game& game, const SgfRoot& root, const SgfExtra& extra) {
-  std::string text = "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[" + I2S(game.BDSZ) + "]TV[" +
-                     I2S(game.STEP) + "]KM[" + score::halves(root.komi) + "]RU[NZ]";
+std::string writeSgf(const rules::Game& game, const SgfRoot& root, const SgfExtra& extra) {
+  std::string text = "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[" + std::to_string(game.BDSZ) + "]TV[" +
+                     std::to_string(game.STEP) + "]KM[" + score::halves(root.komi) + "]RU[NZ]";
   if (!root.result.empty()) text += "RE[" + root.result + "]";
   text += extra.root + "\n";
   for (int32_t K = 1; K <= game.STEPEND; ++K) {
@@ -28,7 +21,5 @@ std::string WRITESGF(const rules::Game& game, const SgfRoot& root, const SgfExtr
   }
   return text + ")\n";
 }
-
-std::string WRITESGF(const rules::Game& game) { return WRITESGF(game, SgfRoot{}); }
 
 }  // namespace tirvo::record

@@ -25,12 +25,12 @@ int replay(const char* directory, Check& check) {
 }
 
 TEST(Corpus, EveryRecordLoadsAsReadOrIsRefused) {
-  check::FileCheck check(check::RECORD);
+  check::FileCheck check(recordFile());
   EXPECT_GE(replay(TIRVO_RECORD_CORPUS, check), 20);
 }
 
 TEST(Corpus, EverySgfImportsAsReadOrIsRefused) {
-  check::FileCheck check(check::SGF);
+  check::FileCheck check(sgfFile());
   EXPECT_GE(replay(TIRVO_SGF_CORPUS, check), 5);
 }
 

@@ -7,8 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "tirvo/record/record.h"
-#include "tirvo/record/sgf.h"
+#include "tirvo/record/game_file.h"
 #include "title_log.h"
 
 namespace tirvo::record {
@@ -122,10 +121,10 @@ bool goesOnAfterAnEnd(const Game& g) {
   return false;
 }
 
-// How a game leaves and comes back: the record file (SAVE, LOAD) or SGF (EXPORT, IMPORT).
+// How a game leaves and comes back: the record file or the SGF file, saved and loaded.
 struct Doors {
-  Record rec;
-  Sgf sgf;
+  GameFile rec, sgf;
+  Loader loader;
 };
 
 // The game saved (or exported) and loaded (or imported) into h comes back as the same line of
@@ -134,21 +133,17 @@ struct Doors {
 void expectRoundTrip(Game& g, Logged& h, Doors& doors, bool asSgf, bool onDisk, Tally& tally) {
   h.log.take();
   (asSgf ? tally.imports : tally.loads) += 1;
-  if (onDisk && asSgf) {
-    doors.sgf.EXPORT(g);
-    doors.sgf.IMPORT(*h);
-  } else if (onDisk) {
-    doors.rec.SAVE(g);
-    doors.rec.LOAD(*h);
+  const GameFile& file = asSgf ? doors.sgf : doors.rec;
+  if (onDisk) {
+    ASSERT_TRUE(save(file, g));
+    ASSERT_TRUE(doors.loader.load(*h, file)) << writeRecord(g);
   } else {
-    std::istringstream text(asSgf ? WRITESGF(g) : WRITEREC(g));
-    const std::optional<Saved> saved = asSgf ? READSGF(text) : READREC(text);
-    ASSERT_TRUE(saved && REPLAY(*h, *saved)) << WRITEREC(g);
-    h.log.events.push_back("refit");
+    std::istringstream text(file.write(g, {}, {}));
+    const std::optional<Saved> saved = file.read(text);
+    ASSERT_TRUE(saved && replay(*h, *saved)) << writeRecord(g);
   }
   tally.movesAfterAnEnd += goesOnAfterAnEnd(g);
-  ASSERT_EQ(h.log.events.back(), "refit") << WRITEREC(g);
-  ASSERT_TRUE(sameLine(g, *h)) << WRITEREC(g);
+  ASSERT_TRUE(sameLine(g, *h)) << writeRecord(g);
   expectSound(*h);
   // The file holds no end of the game: replayed, it ends at a second pass in a row that is the
   // last step, shown.
@@ -244,7 +239,7 @@ void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk, std
 
 struct Property : testing::Test {
   TempDir dir;
-  Doors doors{Record{dir.file("tirvo.sav")}, Sgf{dir.file("tirvo.sgf")}};
+  Doors doors{recordFile(dir.file("tirvo.sav")), sgfFile(dir.file("tirvo.sgf")), {}};
   Logged h;  // loads go into one long-lived game, so nothing of an earlier load may linger
   Tally tally;
 };

@@ -1,6 +1,4 @@
 // Saving and loading the record file.
-#include "tirvo/record/record.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tirvo/record/game_file.h"
 #include "title_log.h"
 #include "unprivileged.h"
 
@@ -20,14 +19,15 @@ using Events = std::vector<std::string>;
 
 struct RecordFile : testing::Test {
   TempDir dir;
-  Record rec{dir.file("tirvo.sav")};
+  GameFile rec = recordFile(dir.file("tirvo.sav"));
+  Loader loader;
 };
 
 TEST_F(RecordFile, NewGameSavesTwoLines) {
   Logged g;
-  rec.SAVE(*g);
-  EXPECT_EQ(slurp(rec.FSAV), "19\r\n0 0\r\n");
-  EXPECT_EQ(g.log.take(), (Events{"GO - Save"}));
+  EXPECT_TRUE(save(rec, *g));
+  EXPECT_EQ(slurp(rec.name), "19\r\n0 0\r\n");
+  EXPECT_EQ(g.log.take(), Events{});
 }
 
 TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
@@ -37,28 +37,27 @@ TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
        {std::pair{2, 2}, {1, 2}, {5, 5}, {3, 2}, {6, 6}, {2, 1}, {7, 7}, {2, 3}, {20, 20}, {9, 9}})
     g->PUT(x, y);
   for (int i = 0; i < 3; ++i) g->UNDO();
-  rec.SAVE(*g);
+  ASSERT_TRUE(save(rec, *g));
   EXPECT_EQ(
-      slurp(rec.FSAV),
+      slurp(rec.name),
       "19\r\n10 7\r\n2 2\r\n1 2\r\n5 5\r\n3 2\r\n6 6\r\n2 1\r\n7 7\r\n2 3\r\n20 20\r\n9 9\r\n");
 
   Logged h(9);
   h->PUT(1, 1);
   h.log.take();
-  rec.LOAD(*h);
+  ASSERT_TRUE(loader.load(*h, rec));
   EXPECT_TRUE(sameLine(*g, *h));
   EXPECT_EQ(h->STEP, 7);
   EXPECT_EQ(h->BDSZ, 19);
-  // One sound, the new game, the replay's titles, then "GO - Load" and a refit; no size title.
+  // One sound, the new game, then the replay's titles; no size title.
   const Events events = h.log.take();
-  ASSERT_EQ(events.size(), 2u + 10 + 1 + 3 + 2);
+  ASSERT_EQ(events.size(), 2u + 10 + 1 + 3);
   EXPECT_EQ(events[0], "sound");
   EXPECT_EQ(events[1], "GO - New");
   EXPECT_EQ(events[2], "GO(1) - Redo B18 <361:0(0)>");
   EXPECT_EQ(events[10], "GO(9) - Redo Pass <3:6(352)>");  // the replayed pass, then the redo
   EXPECT_EQ(events[11], "GO(9) - Redo Pass <3:6(352)>");
   EXPECT_EQ(events[15], "GO(7) - Undo B17 <4:4(353)>");
-  EXPECT_EQ((Events{events[16], events[17]}), (Events{"GO - Load", "refit"}));
   // The marks and count fit the shown step, and three moves can be redone.
   g->CHECKJ();
   EXPECT_EQ(h->BDJ, g->BDJ);
@@ -72,21 +71,21 @@ TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
 
 TEST_F(RecordFile, SavingTwiceKeepsTheSecond) {
   Logged g;
-  rec.SAVE(*g);
+  ASSERT_TRUE(save(rec, *g));
   g->PUT(3, 3);
-  rec.SAVE(*g);
-  EXPECT_EQ(slurp(rec.FSAV), "19\r\n1 1\r\n3 3\r\n");
-  EXPECT_FALSE(std::filesystem::exists(rec.FSAV + ".new"));
+  ASSERT_TRUE(save(rec, *g));
+  EXPECT_EQ(slurp(rec.name), "19\r\n1 1\r\n3 3\r\n");
+  EXPECT_FALSE(std::filesystem::exists(rec.name + ".new"));
 }
 
 TEST_F(RecordFile, StaleNewFileDoesNotStopASave) {
   // Left by a save that was cut off before its rename.
-  spit(rec.FSAV + ".new", "19\r\n");
+  spit(rec.name + ".new", "19\r\n");
   Logged g;
-  rec.SAVE(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Save"}));
-  EXPECT_EQ(slurp(rec.FSAV), "19\r\n0 0\r\n");
-  EXPECT_FALSE(std::filesystem::exists(rec.FSAV + ".new"));
+  EXPECT_TRUE(save(rec, *g));
+  EXPECT_EQ(g.log.take(), Events{});
+  EXPECT_EQ(slurp(rec.name), "19\r\n0 0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(rec.name + ".new"));
 }
 
 // Every file, link and directory under `root`: its permission bits and its content, the link's
@@ -144,24 +143,23 @@ TEST_P(SaveFaults, ChangeNothingOnDisk) {
   if (fault.user == User::Other && ::geteuid() != 0)
     GTEST_SKIP() << "another user's file needs root";
   Logged g;
-  rec.SAVE(*g);  // the last good record
+  ASSERT_TRUE(save(rec, *g));  // the last good record
   for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
   if (fault.blocker) std::filesystem::create_directories(dir.file(fault.blocker));
   if (fault.linkTo) std::filesystem::create_symlink(fault.linkTo, dir.file(fault.file));
   if (fault.mode != std::filesystem::perms::unknown)
-    std::filesystem::permissions(rec.FSAV, fault.mode);
+    std::filesystem::permissions(rec.name, fault.mode);
   if (fault.user != User::Tests) user.own(dir.path);
-  if (fault.user == User::Owner) user.own(rec.FSAV);
-  rec.FSAV = dir.file(fault.file);
+  if (fault.user == User::Owner) user.own(rec.name);
+  rec.name = dir.file(fault.file);
   const auto before = tree(dir.path);
   g.log.take();
-  auto save = [&] {
+  auto attempt = [&] {
     if (::access(dir.path.c_str(), W_OK | X_OK) != 0) return 2;  // the case would not be tested
     const DiskFull full(fault.room);
-    rec.SAVE(*g);
-    return g.log.take() == Events{"GO - Save failed"} ? 0 : 1;
+    return !save(rec, *g) && g.log.take().empty() ? 0 : 1;
   };
-  EXPECT_EQ(fault.user == User::Tests ? save() : user.run(save), 0);
+  EXPECT_EQ(fault.user == User::Tests ? attempt() : user.run(attempt), 0);
   EXPECT_EQ(tree(dir.path), before);
 }
 
@@ -209,12 +207,11 @@ TEST(RecordLinks, SaveReplacesTheFileALinkLeadsTo) {
     spit(absolute, "9\r\n0 0\r\n");
     for (const auto& [name, target] : c.links)
       std::filesystem::create_symlink(target, dir.file(name));
-    Record rec{dir.file("tirvo.sav")};
+    const GameFile rec = recordFile(dir.file("tirvo.sav"));
     Logged g;
     g->PUT(4, 4);
     g.log.take();
-    rec.SAVE(*g);
-    EXPECT_EQ(g.log.take(), (Events{"GO - Save"})) << c.name;
+    EXPECT_TRUE(save(rec, *g)) << c.name;
     const std::string reached = c.reached ? dir.file(c.reached) : absolute;
     EXPECT_EQ(slurp(reached), "19\r\n1 1\r\n4 4\r\n") << c.name;
     for (const auto& [name, target] : c.links)
@@ -237,14 +234,13 @@ TEST_F(RecordFile, SaveKeepsThePermissionBits) {
                                perms::group_write | perms::others_read,
                            perms::owner_all | perms::group_read, perms::owner_read}) {
     if (mode == perms::owner_read && ::geteuid() != 0) continue;
-    spit(rec.FSAV, "old");
-    std::filesystem::permissions(rec.FSAV, mode);
+    spit(rec.name, "old");
+    std::filesystem::permissions(rec.name, mode);
     g->PUT(g->STEP + 1, 1);
     g.log.take();
-    rec.SAVE(*g);
-    EXPECT_EQ(g.log.take(), (Events{"GO - Save"}));
-    EXPECT_EQ(slurp(rec.FSAV), WRITEREC(*g));
-    EXPECT_EQ(std::filesystem::status(rec.FSAV).permissions(), mode);
+    EXPECT_TRUE(save(rec, *g));
+    EXPECT_EQ(slurp(rec.name), writeRecord(*g));
+    EXPECT_EQ(std::filesystem::status(rec.name).permissions(), mode);
   }
 }
 
@@ -252,26 +248,22 @@ TEST_F(RecordFile, SaveKeepsThePermissionBits) {
 // permission bits, and the link kept.
 TEST_F(RecordFile, AnOrdinaryUserSavesItsOwnRecord) {
   const Unprivileged user;
-  spit(rec.FSAV, "old");
-  std::filesystem::permissions(rec.FSAV, std::filesystem::perms::owner_read |
+  spit(rec.name, "old");
+  std::filesystem::permissions(rec.name, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::owner_write |
                                              std::filesystem::perms::group_read);
   user.own(dir.path);
-  user.own(rec.FSAV);
+  user.own(rec.name);
   std::filesystem::create_symlink("tirvo.sav", dir.file("link.sav"));
-  Record link{dir.file("link.sav")};
+  const GameFile link = recordFile(dir.file("link.sav"));
   Logged g;
   g->PUT(2, 2);
   g.log.take();
-  EXPECT_EQ(user.run([&] {
-    link.SAVE(*g);
-    return g.log.take() == Events{"GO - Save"} ? 0 : 1;
-  }),
-            0);
-  EXPECT_EQ(slurp(rec.FSAV), "19\r\n1 1\r\n2 2\r\n");
-  EXPECT_TRUE(std::filesystem::is_symlink(link.FSAV));
+  EXPECT_EQ(user.run([&] { return save(link, *g) ? 0 : 1; }), 0);
+  EXPECT_EQ(slurp(rec.name), "19\r\n1 1\r\n2 2\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(link.name));
   struct stat st {};
-  ASSERT_EQ(::stat(rec.FSAV.c_str(), &st), 0);
+  ASSERT_EQ(::stat(rec.name.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, user.uid);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
@@ -286,10 +278,9 @@ struct Spelling {
 class Spellings : public RecordFile, public testing::WithParamInterface<Spelling> {};
 
 TEST_P(Spellings, LoadLikeTheSavedFile) {
-  spit(rec.FSAV, GetParam().text);
+  spit(rec.name, GetParam().text);
   Logged g(19);
-  rec.LOAD(*g);
-  EXPECT_EQ(g.log.events.back(), "refit");
+  EXPECT_TRUE(loader.load(*g, rec));
   ASSERT_EQ(g->BDSZ, 9);
   EXPECT_EQ(g->STEPEND, 3);
   EXPECT_EQ(g->STEP, 2);
@@ -316,10 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFile, MissingNumbersAtTheEndReadAsZero) {
-  spit(rec.FSAV, "13");
+  spit(rec.name, "13");
   Logged g;
   g->PUT(4, 4);
-  rec.LOAD(*g);
+  EXPECT_TRUE(loader.load(*g, rec));
   EXPECT_EQ(g->BDSZ, 13);
   EXPECT_EQ(g->STEPEND, 0);
   EXPECT_EQ(g->SC[3], 169);
@@ -348,11 +339,10 @@ TEST_P(PlayedGames, LoadBackAsPlayed) {
     else
       g->PUT(step[0] - '0', step[2] - '0');
   }
-  rec.SAVE(*g);
+  ASSERT_TRUE(save(rec, *g));
   Logged h(19);
-  rec.LOAD(*h);
-  EXPECT_EQ(h.log.events.back(), "refit");
-  ASSERT_TRUE(sameLine(*g, *h)) << slurp(rec.FSAV);
+  EXPECT_TRUE(loader.load(*h, rec));
+  ASSERT_TRUE(sameLine(*g, *h)) << slurp(rec.name);
   EXPECT_EQ(h->GAMEOVER, GetParam().ended);
   g->CHECKJ();
   EXPECT_EQ(h->BDJ, g->BDJ);
@@ -394,15 +384,15 @@ struct Refused {
 class RefusedRecords : public RecordFile, public testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedRecords, LeaveTheGameUntouched) {
-  if (GetParam().text) spit(rec.FSAV, GetParam().text);
+  if (GetParam().text) spit(rec.name, GetParam().text);
   Logged g(9);
   for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
   g->UNDO();
   Logged before(9);
   *before.game = *g.game;
   g.log.take();
-  rec.LOAD(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Load failed"}));
+  EXPECT_FALSE(loader.load(*g, rec));
+  EXPECT_EQ(g.log.take(), Events{});
   EXPECT_TRUE(sameLine(*g, *before));
   EXPECT_EQ(g->BDJ, before->BDJ);
   EXPECT_EQ(g->SC, before->SC);

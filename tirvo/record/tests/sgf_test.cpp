@@ -1,11 +1,10 @@
 // Export and import of the game record as SGF.
-#include "tirvo/record/sgf.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
 
+#include "tirvo/record/game_file.h"
 #include "title_log.h"
 #include "unprivileged.h"
 
@@ -16,12 +15,13 @@ using Events = std::vector<std::string>;
 
 struct SgfFile : testing::Test {
   TempDir dir;
-  Sgf sgf{dir.file("tirvo.sgf")};
+  GameFile sgf = sgfFile(dir.file("tirvo.sgf"));
+  Loader loader;
 };
 
 std::optional<Saved> read(const std::string& text) {
   std::istringstream in(text);
-  return READSGF(in);
+  return readSgf(in);
 }
 
 // Whether the game holds what was shown before, and nothing changed under it.
@@ -46,23 +46,23 @@ TEST_F(SgfFile, ExportWritesTheWholeRecordAndTheShownStep) {
   playShortGame(*g);
   ASSERT_EQ(g->BD[8][2][2], 0);  // the capture happened
   g.log.take();
-  sgf.EXPORT(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Export SGF"}));
-  EXPECT_EQ(slurp(sgf.FSGF),
+  EXPECT_TRUE(save(sgf, *g));
+  EXPECT_EQ(g.log.take(), Events{});
+  EXPECT_EQ(slurp(sgf.name),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[7]KM[7.5]RU[NZ]\n"
             ";B[bb]\n;W[ab]\n;B[ee]\n;W[cb]\n;B[]\n;W[ba]\n;B[gg]\n;W[bc]\n)\n");
-  EXPECT_FALSE(std::filesystem::exists(sgf.FSGF + ".new"));
-  EXPECT_EQ(WRITESGF(*Logged(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]KM[7.5]RU[NZ]\n)\n");
+  EXPECT_FALSE(std::filesystem::exists(sgf.name + ".new"));
+  EXPECT_EQ(writeSgf(*Logged(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]KM[7.5]RU[NZ]\n)\n");
 }
 
 TEST(SgfText, TheRootCarriesKomiRulesAndTheResult) {
   Logged g(9);
   g->PASS();
-  EXPECT_EQ(WRITESGF(*g, {13, "B+3.5"}),
+  EXPECT_EQ(writeSgf(*g, {13, "B+3.5"}),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[6.5]RU[NZ]RE[B+3.5]\n;B[]\n)\n");
-  EXPECT_EQ(WRITESGF(*g, {0, "0"}),
+  EXPECT_EQ(writeSgf(*g, {0, "0"}),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[0]RU[NZ]RE[0]\n;B[]\n)\n");
-  EXPECT_EQ(WRITESGF(*g, {-1, ""}),
+  EXPECT_EQ(writeSgf(*g, {-1, ""}),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[-0.5]RU[NZ]\n;B[]\n)\n");
 }
 
@@ -77,34 +77,34 @@ TEST(SgfText, KomiOfTheRootInHalfPoints) {
         Case{"", std::nullopt}, Case{"six", std::nullopt}, Case{"nan", std::nullopt}}) {
     const auto s = read(std::string("(;SZ[9]RU[Japanese]KM[") + c.km + "]RE[W+R];B[ee])");
     ASSERT_TRUE(s) << c.km << ": a komi never refuses the file";
-    EXPECT_EQ(s->KOMI, c.komi) << c.km;
+    EXPECT_EQ(s->komi, c.komi) << c.km;
   }
   const auto noKomi = read("(;SZ[9];B[ee]KM[5.5])");  // only the root's counts
   ASSERT_TRUE(noKomi);
-  EXPECT_EQ(noKomi->KOMI, std::nullopt);
+  EXPECT_EQ(noKomi->komi, std::nullopt);
 }
 
 TEST_F(SgfFile, ImportGivesTheKomiOfAFileItLoads) {
-  spit(sgf.FSGF, "(;SZ[9]KM[0.5]RE[B+0.5];B[ee];W[])");
+  spit(sgf.name, "(;SZ[9]KM[0.5]RE[B+0.5];B[ee];W[])");
   Logged g(19);
-  sgf.IMPORT(*g);
-  EXPECT_EQ(sgf.KOMI, 1);
+  std::optional<Saved> loaded = loader.load(*g, sgf);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->komi, 1);
   EXPECT_EQ(g->STEPEND, 2);
-  spit(sgf.FSGF, "(;SZ[9]KM[0.5];B[zz])");  // refused: no komi either
-  sgf.IMPORT(*g);
-  EXPECT_EQ(sgf.KOMI, std::nullopt);
+  spit(sgf.name, "(;SZ[9]KM[0.5];B[zz])");  // refused: no komi either
+  EXPECT_EQ(loader.load(*g, sgf), std::nullopt);
 }
 
 TEST_F(SgfFile, FailedExportKeepsThePreviousFile) {
   Logged g(9);
-  sgf.EXPORT(*g);
-  const std::string first = slurp(sgf.FSGF);
+  ASSERT_TRUE(save(sgf, *g));
+  const std::string first = slurp(sgf.name);
   g->PUT(3, 3);
-  std::filesystem::create_directories(sgf.FSGF + ".new/inside");
+  std::filesystem::create_directories(sgf.name + ".new/inside");
   g.log.take();
-  sgf.EXPORT(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Export SGF failed"}));
-  EXPECT_EQ(slurp(sgf.FSGF), first);
+  EXPECT_FALSE(save(sgf, *g));
+  EXPECT_EQ(g.log.take(), Events{});
+  EXPECT_EQ(slurp(sgf.name), first);
 }
 
 // The export writes as the save does: through a link to the file it leads to, keeping its
@@ -115,26 +115,22 @@ TEST_F(SgfFile, ExportRespectsThePlayersFile) {
   const std::string real = dir.file("real.sgf");
   spit(real, "(;)");
   std::filesystem::permissions(real, perms::owner_read | perms::owner_write);
-  std::filesystem::create_symlink("real.sgf", sgf.FSGF);
+  std::filesystem::create_symlink("real.sgf", sgf.name);
   user.own(dir.path);
   user.own(real);
   Logged g(9);
   g->PUT(3, 3);
-  auto exportAs = [&](const char* said) {
-    return user.run([&] {
-      g.log.take();
-      sgf.EXPORT(*g);
-      return g.log.take() == Events{said} ? 0 : 1;
-    });
+  auto exportAs = [&](bool written) {
+    return user.run([&] { return save(sgf, *g) == written ? 0 : 1; });
   };
-  EXPECT_EQ(exportAs("GO - Export SGF"), 0);
-  EXPECT_EQ(slurp(real), WRITESGF(*g));
-  EXPECT_TRUE(std::filesystem::is_symlink(sgf.FSGF));
+  EXPECT_EQ(exportAs(true), 0);
+  EXPECT_EQ(slurp(real), writeSgf(*g));
+  EXPECT_TRUE(std::filesystem::is_symlink(sgf.name));
   EXPECT_EQ(std::filesystem::status(real).permissions(), perms::owner_read | perms::owner_write);
 
   std::filesystem::permissions(real, perms::owner_read);
   g->PUT(4, 4);
-  EXPECT_EQ(exportAs("GO - Export SGF failed"), 0);
+  EXPECT_EQ(exportAs(false), 0);
   EXPECT_EQ(slurp(real).find("dd"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(real + ".new"));
 }
@@ -142,19 +138,18 @@ TEST_F(SgfFile, ExportRespectsThePlayersFile) {
 TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
   Logged g(9);
   playShortGame(*g);
-  sgf.EXPORT(*g);
+  ASSERT_TRUE(save(sgf, *g));
 
   Logged h(13);
   h->PUT(4, 4);
   h.log.take();
-  sgf.IMPORT(*h);
+  EXPECT_TRUE(loader.load(*h, sgf));
   EXPECT_TRUE(sameLine(*g, *h));
   EXPECT_EQ(h->STEP, 7);
   EXPECT_EQ(h->STEPEND, 8);
   const Events events = h.log.take();
-  ASSERT_GE(events.size(), 4u);
+  ASSERT_GE(events.size(), 2u);
   EXPECT_EQ((Events{events[0], events[1]}), (Events{"sound", "GO - New"}));
-  EXPECT_EQ((Events{events.end() - 2, events.end()}), (Events{"GO - Import SGF", "refit"}));
   g->CHECKJ();
   EXPECT_EQ(h->BDJ, g->BDJ);
   EXPECT_EQ(h->SC, g->SC);
@@ -172,12 +167,11 @@ TEST_F(SgfFile, ImportsAMoveAfterTwoPasses) {
   g->UNDO();
   g->PASS();
   g->PUT(3, 3);
-  sgf.EXPORT(*g);
-  EXPECT_EQ(slurp(sgf.FSGF),
+  ASSERT_TRUE(save(sgf, *g));
+  EXPECT_EQ(slurp(sgf.name),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[3]KM[7.5]RU[NZ]\n;B[]\n;W[]\n;B[cc]\n)\n");
   Logged h(19);
-  sgf.IMPORT(*h);
-  EXPECT_EQ(h.log.events.back(), "refit");
+  EXPECT_TRUE(loader.load(*h, sgf));
   EXPECT_TRUE(sameLine(*g, *h));
   EXPECT_FALSE(h->GAMEOVER);
 }
@@ -191,20 +185,20 @@ TEST(SgfText, RandomGamesReadBackAsTheirRecord) {
     std::uniform_int_distribution<int32_t> point(1, n + 1), steps(0, 3 * n * n);
     for (int32_t s = steps(rng); s > 0 && !g->GAMEOVER; --s) g->PUT(point(rng), point(rng));
     for (int32_t s = steps(rng) % 8; s > 0; --s) g->UNDO();
-    std::istringstream own(WRITEREC(*g));
-    const std::optional<Saved> want = READREC(own);
-    const std::optional<Saved> got = read(WRITESGF(*g));
-    ASSERT_TRUE(want && got) << WRITESGF(*g);
+    std::istringstream own(writeRecord(*g));
+    const std::optional<Saved> want = readRecord(own);
+    const std::optional<Saved> got = read(writeSgf(*g));
+    ASSERT_TRUE(want && got) << writeSgf(*g);
     EXPECT_EQ(got->BDSZ, want->BDSZ);
     EXPECT_EQ(got->PSTEPEND, want->PSTEPEND);
     EXPECT_EQ(got->PSTEP, want->PSTEP);
-    EXPECT_EQ(got->STEPX, want->STEPX) << WRITESGF(*g);
+    EXPECT_EQ(got->STEPX, want->STEPX) << writeSgf(*g);
     EXPECT_EQ(got->STEPY, want->STEPY);
   }
 }
 
 TEST_F(SgfFile, ImportsTheMainLineOfAnotherProgramsFile) {
-  spit(sgf.FSGF,
+  spit(sgf.name,
        "An e-mail header before the tree (with a bracket) is skipped.\r\n"
        "(;FF[4]GM[1]SZ[9]CA[UTF-8]AP[OtherGo:2.1]\r\n"
        "  PB[Black \\] player]PW[White]KM[6.5]RU[Japanese]DT[2024-01-01]HA[0]\r\n"
@@ -215,8 +209,7 @@ TEST_F(SgfFile, ImportsTheMainLineOfAnotherProgramsFile) {
        ")\n"
        "(;SZ[5]AB[aa])");  // a second game tree is not read
   Logged g(19);
-  sgf.IMPORT(*g);
-  EXPECT_EQ(g.log.events.back(), "refit");
+  EXPECT_TRUE(loader.load(*g, sgf));
   ASSERT_EQ(g->BDSZ, 9);
   EXPECT_EQ(g->STEPEND, 5);
   EXPECT_EQ(g->STEP, 5);  // no step kept: the last one
@@ -306,14 +299,10 @@ class OpenedFiles : public SgfFile, public testing::WithParamInterface<Opened> {
 
 TEST_P(OpenedFiles, BecomeStepsFromTheEmptyBoard) {
   const Opened& c = GetParam();
-  spit(sgf.FSGF, c.text);
+  spit(sgf.name, c.text);
   Logged g(9);
   playShortGame(*g);
-  g.log.take();
-  sgf.IMPORT(*g);
-  const Events events = g.log.take();
-  ASSERT_GE(events.size(), 2u);
-  ASSERT_EQ(events[events.size() - 2], "GO - Import SGF");
+  ASSERT_TRUE(loader.load(*g, sgf));
   EXPECT_EQ(g->BDSZ, 5);
   EXPECT_EQ(g->STEP, c.step);
   EXPECT_EQ(g->STEPEND, c.stepend);
@@ -322,10 +311,10 @@ TEST_P(OpenedFiles, BecomeStepsFromTheEmptyBoard) {
   EXPECT_EQ(shown(*g), c.board);
 
   // Exported as it is, and imported again: the same game.
-  sgf.EXPORT(*g);
+  ASSERT_TRUE(save(sgf, *g));
   Logged h(13);
-  sgf.IMPORT(*h);
-  EXPECT_TRUE(sameLine(*g, *h)) << slurp(sgf.FSGF);
+  ASSERT_TRUE(loader.load(*h, sgf));
+  EXPECT_TRUE(sameLine(*g, *h)) << slurp(sgf.name);
   EXPECT_EQ(h->GAMEOVER, g->GAMEOVER);
 }
 
@@ -419,15 +408,15 @@ std::string blackStones(int32_t stones) {
 class RefusedFiles : public SgfFile, public testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedFiles, LeaveTheGameUntouched) {
-  if (GetParam().text != "-") spit(sgf.FSGF, GetParam().text);
+  if (GetParam().text != "-") spit(sgf.name, GetParam().text);
   Logged g(9);
   for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
   g->UNDO();
   Logged before(9);
   *before.game = *g.game;
   g.log.take();
-  sgf.IMPORT(*g);
-  EXPECT_EQ(g.log.take(), (Events{"GO - Import SGF failed"}));
+  EXPECT_FALSE(loader.load(*g, sgf));
+  EXPECT_EQ(g.log.take(), Events{});
   expectUntouched(*g, *before);
 }
 
@@ -495,7 +484,7 @@ TEST(SgfText, DeepAndHugeTreesDoNotExhaustTheStack) {
   EXPECT_FALSE(s);  // the long move is read, cut, and refused
 }
 
-// Arbitrary bytes and damaged files: every import either loads what READSGF reads or is
+// Arbitrary bytes and damaged files: every import either loads what readSgf reads or is
 // refused with the game untouched; none crashes or hangs.
 TEST_F(SgfFile, ArbitraryBytesNeverHarmTheGame) {
   std::mt19937 rng(2026);
@@ -519,19 +508,18 @@ TEST_F(SgfFile, ArbitraryBytesNeverHarmTheGame) {
       std::uniform_int_distribution<int> byte(0, 127);
       for (int i = 0; i < 3; ++i) text[at(rng)] = static_cast<char>(byte(rng));
     }
-    spit(sgf.FSGF, text);
+    spit(sgf.name, text);
     *before.game = *g.game;
     g.log.take();
-    sgf.IMPORT(*g);
+    const bool loaded = loader.load(*g, sgf).has_value();
     const std::optional<Saved> s = read(text);
     const Events events = g.log.take();
-    ASSERT_FALSE(events.empty());
-    if (events.back() == "GO - Import SGF failed") {
-      ASSERT_EQ(events.size(), 1u) << text;
+    if (!loaded) {
+      ASSERT_TRUE(events.empty()) << text;
       expectUntouched(*g, *before);
     } else {
       ASSERT_TRUE(s) << text;
-      ASSERT_EQ(events.back(), "refit") << text;
+      ASSERT_FALSE(events.empty()) << text;
       EXPECT_EQ(g->BDSZ, s->BDSZ);
       EXPECT_EQ(g->STEPEND, s->PSTEPEND);
       EXPECT_EQ(g->STEP, s->PSTEP);

@@ -130,16 +130,16 @@ struct Pair {
 
   // Saves the game as text and loads it back into both engines. A replay may stop short: a
   // pass made after an undo ended a game replays as the end of the game.
-  void reload() { load(record::WRITEREC(*fast)); }
+  void reload() { load(record::writeRecord(*fast)); }
 
   // Loads a record file's text into both engines.
   void load(const std::string& file) {
     std::istringstream text(file);
-    const auto saved = record::READREC(text);
+    const auto saved = record::readRecord(text);
     ASSERT_TRUE(saved.has_value());
-    const bool made = record::REPLAY(*fast, *saved);
-    EXPECT_EQ(record::REPLAY(*slow, *saved), made);
-    compare("REPLAY");
+    const bool made = record::replay(*fast, *saved);
+    EXPECT_EQ(record::replay(*slow, *saved), made);
+    compare("replay");
   }
 };
 
@@ -169,7 +169,7 @@ TEST(Differential, ChangingSizesAndNewGames) {
     }
     p.pickWindow();
     for (int32_t c = 0; c < 40 && !testing::Test::HasFatalFailure(); ++c) p.step(12);
-    before = record::WRITEREC(*p.fast);
+    before = record::writeRecord(*p.fast);
     p.both("RESTART", [](Game& g) { g.RESTART(); });
   }
 }

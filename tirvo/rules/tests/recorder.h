@@ -20,17 +20,8 @@ struct Recorder : Signals {
     events.push_back(std::string("status ") + name + " " + std::to_string(stp));
   }
   void fixedTitle(Title title) override {
-    static const char* const names[] = {"MadeBy",        "New",
-                                        "Size",          "Load",
-                                        "Save",          "Help",
-                                        "AudioOn",       "AudioOff",
-                                        "LoadFailed",    "SaveFailed",
-                                        "SgfExport",     "SgfExportFailed",
-                                        "SgfImport",     "SgfImportFailed",
-                                        "HistoryFull",   "NumbersAll",
-                                        "NumbersLast10", "NumbersNone",
-                                        "GhostOn",       "GhostOff"};
-    static_assert(std::size(names) == static_cast<size_t>(Title::GhostOff) + 1);
+    static const char* const names[] = {"New", "Size", "HistoryFull"};
+    static_assert(std::size(names) == static_cast<size_t>(Title::HistoryFull) + 1);
     events.push_back(std::string("title ") + names[static_cast<int>(title)]);
   }
   void refit() override { events.push_back("refit"); }

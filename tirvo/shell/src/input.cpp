@@ -17,7 +17,7 @@ struct KeyRow {
 
 }  // namespace
 
-void Shell::INPUT() {
+void Shell::input() {
   if (ISMOUSELEFT()) click();
   if (ISMOUSERIGHT()) undo();
   if (ISMOUSEWHEEL()) wheel();
@@ -29,12 +29,12 @@ void Shell::INPUT() {
   // The key rows: key presses, each code in one row only.
   static constexpr std::array<KeyRow, 33> keys{{
       {K_LEFT, &Shell::undo},       {K_RIGHT, &Shell::redo},    {K_F1, &Shell::HELP},
-      {K_F2, &Shell::restart},      {K_F3, &Shell::load},       {K_F4, &Shell::save},
+      {K_F2, &Shell::restart},      {K_F3, &Shell::LOAD},       {K_F4, &Shell::SAVE},
       {K_F9, &Shell::pass},         {K_F5, &Shell::smaller},    {K_F6, &Shell::larger},
-      {K_N, &Shell::restart},       {K_B, &Shell::restart},     {K_L, &Shell::load},
-      {K_O, &Shell::load},          {K_S, &Shell::save},        {K_J, &Shell::check},
+      {K_N, &Shell::restart},       {K_B, &Shell::restart},     {K_L, &Shell::LOAD},
+      {K_O, &Shell::LOAD},          {K_S, &Shell::SAVE},        {K_J, &Shell::check},
       {K_TAB, &Shell::pass},        {K_BACK, &Shell::undo},     {K_INS, &Shell::redo},
-      {K_DEL, &Shell::undo},        {K_M, &Shell::AUDIOSWITCH}, {K_ADD, &Shell::larger},
+      {K_DEL, &Shell::undo},        {K_M, &Shell::audioSwitch}, {K_ADD, &Shell::larger},
       {K_SUB, &Shell::smaller},     {187, &Shell::larger},      {189, &Shell::smaller},
       {K_ESC, &Shell::quit},        {K_F7, &Shell::exportSgf},  {K_F8, &Shell::importSgf},
       {K_V, &Shell::numbersSwitch}, {K_G, &Shell::ghostSwitch}, {K_R, &Shell::result},

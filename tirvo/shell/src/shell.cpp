@@ -18,15 +18,15 @@ using namespace display;
 void Shell::INIT() {
   game.BDSZ = 19;
   view.SZ = 30;
-  view.CBG = 7327727;
+  view.CBG = view::kBoardColour;
   view.SZC = 0.46;
   FRAMETIME = 30;
   AUDIOB = false;
   game.CHECKJB = true;
   WAVPLAY = LOADAUDIO(dataFile("tirvo.wav"));
-  WAVTICK = LOADAUDIO(dataFile("tirvo_tick.wav"));
-  FSAV.FSAV = "tirvo.sav";
-  FSGF.FSGF = "tirvo.sgf";
+  wavTick = LOADAUDIO(dataFile("tirvo_tick.wav"));
+  FSAV = record::recordFile();
+  sgf = record::sgfFile();
   view.clock = &clock;
 }
 
@@ -38,7 +38,7 @@ int Shell::MENU() {
     return 1;
   }
   warnMissing();
-  fixedTitle(rules::Title::MadeBy);
+  say(view::Notice::MadeBy);
   PLAY();
   return 0;
 }
@@ -57,27 +57,28 @@ void Shell::warnMissing() {
 void Shell::PLAY() {
   STARTTIME = GETTIME();
   game.RESTART();
-  LOOP();
+  loop();
 }
 
-void Shell::LOOP() {
+void Shell::loop() {
   for (;;) {
     const uint32_t clockWait = clockTurn();
-    PACE(STARTTIME, FRAMETIME, GETTIME, [this] { view.showChanged(SHOWQ); });
-    if (ISNEXTMSG()) INPUT();
-    waitForMessage(std::min(clockWait, PAUSE(STARTTIME, FRAMETIME, GETTIME(), view.stale(SHOWQ))));
+    pace(STARTTIME, FRAMETIME, GETTIME, [this] { view.showChanged(SHOWQ); });
+    if (ISNEXTMSG()) input();
+    waitForMessage(
+        std::min(clockWait, framePause(STARTTIME, FRAMETIME, GETTIME(), view.stale(SHOWQ))));
     if (!ISWIN()) return;
   }
 }
 
 void Shell::HELP() {
-  fixedTitle(rules::Title::Help);
+  say(view::Notice::Help);
   MSGBOX("Please check " + dataFile("tirvo_key.txt") + " and " + dataFile("tirvo_rule.txt") + ".");
 }
 
-void Shell::AUDIOSWITCH() {
+void Shell::audioSwitch() {
   AUDIOB = !AUDIOB;
-  fixedTitle(AUDIOB ? rules::Title::AudioOn : rules::Title::AudioOff);
+  say(AUDIOB ? view::Notice::AudioOn : view::Notice::AudioOff);
 }
 
 void Shell::numbersSwitch() {
@@ -85,22 +86,22 @@ void Shell::numbersSwitch() {
   switch (view.numbers) {
     case Numbers::All:
       view.showNumbers(Numbers::Last10);
-      fixedTitle(rules::Title::NumbersLast10);
+      say(view::Notice::NumbersLast10);
       return;
     case Numbers::Last10:
       view.showNumbers(Numbers::None);
-      fixedTitle(rules::Title::NumbersNone);
+      say(view::Notice::NumbersNone);
       return;
     case Numbers::None:
       view.showNumbers(Numbers::All);
-      fixedTitle(rules::Title::NumbersAll);
+      say(view::Notice::NumbersAll);
       return;
   }
 }
 
 void Shell::ghostSwitch() {
   view.showGhost(!view.ghost);
-  fixedTitle(view.ghost ? rules::Title::GhostOn : rules::Title::GhostOff);
+  say(view.ghost ? view::Notice::GhostOn : view::Notice::GhostOff);
 }
 
 void Shell::pointerMoved() {
@@ -126,7 +127,7 @@ uint32_t Shell::clockTurn() {
     SETTITLE(clock::lostTitle(loser));
   if (!clock.on()) return kWaitForever;
   // Ticks that fell due together (the loop held up) sound as one.
-  if (clock.ticksDue() > 0 && AUDIOB) SETAUDIOPOS(WAVTICK, 0);
+  if (clock.ticksDue() > 0 && AUDIOB) SETAUDIOPOS(wavTick, 0);
   const int64_t now = clockTime.now();
   if (clockDue_ && *clockDue_ <= now) ++view.changes;
   clockDue_ = clock.nextChange();
@@ -143,16 +144,53 @@ void Shell::statusTitle(rules::Middle middle, int32_t stp) {
 }
 
 void Shell::fixedTitle(rules::Title title) {
-  // A new game, a size change, a load and an import (the titles of their success) each leave
-  // a position that was never scored.
-  using rules::Title;
-  if (title == Title::New || title == Title::Size || title == Title::Load ||
-      title == Title::SgfImport)
-    scoring.end();
+  // A new game and a size change each leave a position that was never scored.
+  if (title == rules::Title::New || title == rules::Title::Size) scoring.end();
   SETTITLE(view::fixedTitle(game, title));
 }
 
 void Shell::refit() { view.refit(); }
+
+void Shell::say(view::Notice notice) { SETTITLE(view::fixedTitle(notice)); }
+
+std::optional<record::Saved> Shell::loadFile(const record::GameFile& file, view::Notice done,
+                                             view::Notice failed) {
+  std::optional<record::Saved> saved = loader.load(game, file);
+  if (!saved) {
+    say(failed);
+    return saved;
+  }
+  scoring.end();  // the loaded position was never scored
+  say(done);
+  view.refit();
+  return saved;
+}
+
+void Shell::SAVE() {
+  say(record::save(FSAV, game) ? view::Notice::Save : view::Notice::SaveFailed);
+}
+
+void Shell::LOAD() {
+  const uint32_t before = game.changes;
+  loadFile(FSAV, view::Notice::Load, view::Notice::LoadFailed);
+  clock::replaced(clock, game, before);
+}
+
+void Shell::exportSgf() {
+  record::SgfRoot root{scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""};
+  const record::SgfExtra times = record::addClock(root, clock, game);
+  const bool saved = record::save(sgf, game, root, times);
+  say(saved ? view::Notice::SgfExport : view::Notice::SgfExportFailed);
+}
+
+void Shell::importSgf() {
+  const uint32_t before = game.changes;
+  const std::optional<record::Saved> saved =
+      loadFile(sgf, view::Notice::SgfImport, view::Notice::SgfImportFailed);
+  clock::replaced(clock, game, before);
+  if (saved && saved->komi) scoring.setKomi(*saved->komi);
+  if (game.changes != before) record::restoreClock(clock, game, sgf.name);
+}
 
 void Shell::click() {
   // With no usable board (SZ 0) there is no cell under the pointer; the engine itself ignores
@@ -188,25 +226,6 @@ void Shell::larger() {
   const uint32_t before = game.changes;
   game.SETSIZE(game.BDSZ + 1);
   clock::replaced(clock, game, before);
-}
-void Shell::load() {
-  const uint32_t before = game.changes;
-  FSAV.LOAD(game);
-  clock::replaced(clock, game, before);
-}
-void Shell::save() { FSAV.SAVE(game); }
-void Shell::exportSgf() {
-  record::SgfRoot root{scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""};
-  const record::SgfExtra times = record::addClock(root, clock, game);
-  FSGF.EXPORT(game, root, times);
-}
-
-void Shell::importSgf() {
-  const uint32_t before = game.changes;
-  FSGF.IMPORT(game);
-  clock::replaced(clock, game, before);
-  if (FSGF.KOMI) scoring.setKomi(*FSGF.KOMI);
-  if (game.changes != before) record::restoreClock(clock, game, FSGF.FSGF);
 }
 void Shell::check() { game.CHECKJ(); }
 void Shell::undo() {

@@ -15,7 +15,7 @@ inline void deliver(Shell& shell, uint32_t message, int32_t wparam, int32_t lpar
   display::_MS.MESSAGE = message;
   display::_MS.WPARAM = wparam;
   display::_MS.LPARAM = lparam;
-  shell.INPUT();
+  shell.input();
 }
 
 }  // namespace tirvo::shell

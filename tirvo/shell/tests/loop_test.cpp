@@ -32,7 +32,7 @@ Seen everyMillisecond(const Messages& messages, uint32_t end) {
   uint32_t STARTTIME = 0;
   int picture = 0;
   for (uint32_t now = 0; now <= end; ++now) {
-    PACE(
+    pace(
         STARTTIME, kFrame, [&] { return now; }, [&] { see(seen, now, picture); });
     if (auto m = messages.find(now); m != messages.end() && m->second) ++picture;
   }
@@ -49,7 +49,7 @@ Seen waiting(const Messages& messages, uint32_t end, int& turns) {
   uint32_t now = 0;
   auto next = messages.begin();
   for (turns = 0; now <= end; ++turns) {
-    PACE(
+    pace(
         STARTTIME, kFrame, [&] { return now; },
         [&] {
           if (picture == shown) return;
@@ -60,7 +60,7 @@ Seen waiting(const Messages& messages, uint32_t end, int& turns) {
       if (next->second) ++picture;
       ++next;
     }
-    const uint32_t pause = PAUSE(STARTTIME, kFrame, now, picture != shown);
+    const uint32_t pause = framePause(STARTTIME, kFrame, now, picture != shown);
     uint32_t wake = pause == UINT32_MAX ? end + 1 : now + pause;
     if (next != messages.end()) wake = std::min(wake, next->first);
     now = std::max(now, wake);
@@ -86,10 +86,10 @@ TEST(Loop, WaitingShowsTheSamePicturesAtTheSameTimes) {
 }
 
 TEST(Loop, AnIdleLoopWaitsWithoutLimit) {
-  EXPECT_EQ(PAUSE(1000, kFrame, 1040, false), UINT32_MAX);
-  EXPECT_EQ(PAUSE(1000, kFrame, 1010, true), 21u);  // the frame falls due at 1031
-  EXPECT_EQ(PAUSE(1000, kFrame, 1031, true), 0u);
-  EXPECT_EQ(PAUSE(1000, kFrame, 1100, true), 0u);  // held up: the frame is due at once
+  EXPECT_EQ(framePause(1000, kFrame, 1040, false), UINT32_MAX);
+  EXPECT_EQ(framePause(1000, kFrame, 1010, true), 21u);  // the frame falls due at 1031
+  EXPECT_EQ(framePause(1000, kFrame, 1031, true), 0u);
+  EXPECT_EQ(framePause(1000, kFrame, 1100, true), 0u);  // held up: the frame is due at once
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 std::vector<uint32_t> frames(uint32_t& STARTTIME, uint32_t from, uint32_t to) {
   std::vector<uint32_t> drawn;
   for (uint32_t now = from; now <= to; ++now) {
-    PACE(
+    pace(
         STARTTIME, 30, [&] { return now; }, [&] { drawn.push_back(now); });
   }
   return drawn;

@@ -1,13 +1,18 @@
-// F7 and F8: the game written to and read back from "tirvo.sgf" in the current directory.
+// F7 and F8: the game written to and read back from "tirvo.sgf" in the current directory; the
+// titles of every file key, read back from a real (offscreen) window.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "deliver.h"
+#include "display/colors.h"
 #include "display/events.h"
+#include "display/window.h"
 #include "tirvo/shell/shell.h"
 
 namespace tirvo::shell {
@@ -23,13 +28,16 @@ class SgfKeys : public ::testing::Test {
     std::filesystem::current_path(dir);
     s = std::make_unique<Shell>();
     s->INIT();
+    CREATEWIN(600, 600, BLACK, WHITE);
     s->game.RESTART();
   }
   void TearDown() override {
+    CLOSEWIN();
     std::filesystem::current_path(back);
     std::filesystem::remove_all(dir);
   }
   void press(uint32_t key) { deliver(*s, WM_KEYDOWN, static_cast<int32_t>(key)); }
+  std::string title() const { return SDL_GetWindowTitle(SDL_GetWindowFromID(_HW)); }
 
   char dir[32] = "/tmp/tirvo-sgf-keys-XXXXXX";
   std::filesystem::path back;
@@ -80,6 +88,28 @@ TEST_F(SgfKeys, F8WithoutAFileLeavesTheGame) {
   press(K_F8);
   EXPECT_EQ(s->game.STEP, 1);
   EXPECT_EQ(s->game.STEPEND, 1);
+}
+
+// Each file key's last title says how it went: after a load's replay titles, its own.
+TEST_F(SgfKeys, EveryFileKeySaysHowItWent) {
+  s->game.PUT(4, 4);
+  struct Case {
+    uint32_t key;
+    const char* blocked;  // a folder made first where the new file would go
+    const char* title;
+  };
+  for (const Case& c :
+       {Case{K_F3, nullptr, "GO - Load failed"},  // no file yet
+        Case{K_F8, nullptr, "GO - Import SGF failed"}, Case{K_F4, nullptr, "GO - Save"},
+        Case{K_F3, nullptr, "GO - Load"}, Case{K_F7, nullptr, "GO - Export SGF"},
+        Case{K_F8, nullptr, "GO - Import SGF"},
+        Case{K_F4, "tirvo.sav.new/inside", "GO - Save failed"},
+        Case{K_F7, "tirvo.sgf.new/inside", "GO - Export SGF failed"}}) {
+    if (c.blocked) std::filesystem::create_directories(c.blocked);
+    press(c.key);
+    EXPECT_EQ(title(), c.title) << c.key;
+  }
+  EXPECT_EQ(s->game.STEP, 1) << "the game as saved";
 }
 
 }  // namespace

@@ -88,23 +88,29 @@ TEST(Titles, MoveUndoRedoAndPass) {
 
 TEST(Titles, FixedTitles) {
   Titled t(9);
-  const std::pair<Title, const char*> cases[] = {{Title::MadeBy, "GO - Made by mevdor"},
-                                                 {Title::New, "GO - New"},
-                                                 {Title::Size, "GO - Size 9"},
-                                                 {Title::Load, "GO - Load"},
-                                                 {Title::Save, "GO - Save"},
-                                                 {Title::Help, "GO - Help"},
-                                                 {Title::AudioOn, "GO - Audio ON"},
-                                                 {Title::AudioOff, "GO - Audio OFF"},
-                                                 {Title::LoadFailed, "GO - Load failed"},
-                                                 {Title::SaveFailed, "GO - Save failed"},
-                                                 {Title::HistoryFull, "GO - History full"},
-                                                 {Title::NumbersAll, "GO - Numbers all"},
-                                                 {Title::NumbersLast10, "GO - Numbers last 10"},
-                                                 {Title::NumbersNone, "GO - Numbers none"},
-                                                 {Title::GhostOn, "GO - Ghost ON"},
-                                                 {Title::GhostOff, "GO - Ghost OFF"}};
-  for (const auto& [title, text] : cases) EXPECT_EQ(fixedTitle(*t.game, title), text);
+  const std::pair<Title, const char*> engine[] = {{Title::New, "GO - New"},
+                                                  {Title::Size, "GO - Size 9"},
+                                                  {Title::HistoryFull, "GO - History full"}};
+  for (const auto& [title, text] : engine) EXPECT_EQ(fixedTitle(*t.game, title), text);
+  const std::pair<Notice, const char*> program[] = {
+      {Notice::MadeBy, "GO - Made by mevdor"},
+      {Notice::Load, "GO - Load"},
+      {Notice::Save, "GO - Save"},
+      {Notice::Help, "GO - Help"},
+      {Notice::AudioOn, "GO - Audio ON"},
+      {Notice::AudioOff, "GO - Audio OFF"},
+      {Notice::LoadFailed, "GO - Load failed"},
+      {Notice::SaveFailed, "GO - Save failed"},
+      {Notice::SgfExport, "GO - Export SGF"},
+      {Notice::SgfExportFailed, "GO - Export SGF failed"},
+      {Notice::SgfImport, "GO - Import SGF"},
+      {Notice::SgfImportFailed, "GO - Import SGF failed"},
+      {Notice::NumbersAll, "GO - Numbers all"},
+      {Notice::NumbersLast10, "GO - Numbers last 10"},
+      {Notice::NumbersNone, "GO - Numbers none"},
+      {Notice::GhostOn, "GO - Ghost ON"},
+      {Notice::GhostOff, "GO - Ghost OFF"}};
+  for (const auto& [notice, text] : program) EXPECT_EQ(fixedTitle(notice), text);
   t.game->SETSIZE(13);
   EXPECT_EQ(t.log.titles, (std::vector<std::string>{"GO - New", "GO - Size 13"}));
 }

@@ -22,7 +22,7 @@
 
 namespace tirvo::view {
 
-inline constexpr uint32_t BOARD = 7327727;  // the board colour
+inline constexpr uint32_t BOARD = kBoardColour;
 
 class ViewTest : public testing::Test {
  public:

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "display/conversions.h"
-#include "platform/sdl_audio.h"
+#include "platform/platform.h"
 
 namespace display {
 namespace {

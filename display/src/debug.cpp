@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace display {
 namespace {

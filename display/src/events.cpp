@@ -2,8 +2,8 @@
 
 #include "display/state.h"
 #include "display/window.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_window.h"
+#include "display_internal.h"
+#include "platform/platform.h"
 
 namespace display {
 namespace {
@@ -19,7 +19,7 @@ uint32_t next_slot(uint32_t index) { return index + 1 > _MSUSRMAX ? 1 : index + 
 
 }  // namespace
 
-void ADDMSG(int32_t WP, int32_t LP) {
+void addUserMessage(int32_t WP, int32_t LP) {
   MSG& slot = _MSUSR[in_ring(_MSUSRI)];
   slot.MESSAGE = WM_USER;
   slot.WPARAM = WP;

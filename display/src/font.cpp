@@ -2,8 +2,8 @@
 #include "display/font.h"
 
 #include "display/conversions.h"
-#include "platform/canvas.h"
-#include "platform/text.h"
+#include "raster/canvas.h"
+#include "raster/text.h"
 
 namespace display {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "display/window.h"
-#include "platform/sdl_window.h"
+#include "platform/platform.h"
 
 namespace display {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "display/surface.h"
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace display {
 namespace {

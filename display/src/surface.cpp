@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/blit.h"
-#include "platform/canvas.h"
-#include "platform/raster.h"
+#include "raster/blit.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
 
 namespace display {
 namespace {

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "platform/clock.h"
+#include "display_internal.h"
+#include "platform/platform.h"
 
 namespace display {
 

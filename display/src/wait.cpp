@@ -3,8 +3,7 @@
 
 #include "display/events.h"
 #include "display/timer.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_events.h"
+#include "platform/platform.h"
 
 namespace display {
 

@@ -8,8 +8,9 @@
 #include "display/font.h"
 #include "display/surface.h"
 #include "display/timer.h"
-#include "platform/canvas.h"
-#include "platform/sdl_window.h"
+#include "display_internal.h"
+#include "platform/platform.h"
+#include "raster/canvas.h"
 
 namespace display {
 namespace {
@@ -98,7 +99,7 @@ int32_t WNDPROC(uint32_t HW, uint32_t UM, int32_t WP, int32_t LP) {
       return 0;
     }
     case WM_USER:
-      ADDMSG(WP, LP);
+      addUserMessage(WP, LP);
       return 0;
     default:
       break;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/audio_commands.h"
-#include "platform/sdl_audio.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 using display::platform::AudioCommand;

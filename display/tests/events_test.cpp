@@ -13,9 +13,10 @@
 
 #include "display/colors.h"
 #include "display/window.h"
+#include "display_internal.h"
 #include "drivers.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_keys.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
 #include "pushed_events.h"
 
 using namespace display;
@@ -393,7 +394,7 @@ TEST_F(Events, UserEventsThroughTheRing) {
 
 TEST(Ring, KeepsOrderAcrossTheWrap) {
   _MSUSRI = _MSI = 65530;
-  for (int32_t i = 0; i < 20; ++i) ADDMSG(i, -i);
+  for (int32_t i = 0; i < 20; ++i) addUserMessage(i, -i);
   EXPECT_EQ(_MSUSRI, 14u);
   for (int32_t i = 0; i < 20; ++i) {
     ASSERT_TRUE(CUSTOMMSG());
@@ -406,7 +407,7 @@ TEST(Ring, KeepsOrderAcrossTheWrap) {
 
 TEST(Ring, AWriterAFullRingAheadOverwrites) {
   _MSUSRI = _MSI = 1;
-  for (int32_t i = 0; i <= 65536; ++i) ADDMSG(i, 0);
+  for (int32_t i = 0; i <= 65536; ++i) addUserMessage(i, 0);
   ASSERT_TRUE(CUSTOMMSG());
   EXPECT_EQ(_MS.WPARAM, 65536);  // the first slot holds the newest
   ASSERT_TRUE(CUSTOMMSG());
@@ -420,7 +421,7 @@ TEST(Ring, IndicesOutsideTheRingStartAgainAtOne) {
   for (uint32_t bad : {0u, 65537u, UINT32_MAX}) {
     _MSUSRI = bad;
     _MSI = bad;
-    ADDMSG(9, 9);
+    addUserMessage(9, 9);
     EXPECT_EQ(_MSUSRI, 2u);
     ASSERT_TRUE(CUSTOMMSG());
     EXPECT_EQ(_MS.WPARAM, 9);

@@ -10,9 +10,9 @@
 
 #include "display/colors.h"
 #include "display/debug.h"
-#include "platform/canvas.h"
-#include "platform/raster.h"
-#include "platform/screen.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
+#include "raster/screen.h"
 
 namespace display {
 namespace {

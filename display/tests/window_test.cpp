@@ -16,9 +16,10 @@
 #include "display/font.h"
 #include "display/surface.h"
 #include "display/timer.h"
+#include "display_internal.h"
 #include "drivers.h"
-#include "platform/screen.h"
 #include "pushed_events.h"
+#include "raster/screen.h"
 
 using namespace display;
 

@@ -1,8 +1,8 @@
 // The clock over std::chrono::steady_clock, in nanosecond counts.
-#include "platform/clock.h"
-
 #include <chrono>
 #include <thread>
+
+#include "platform/platform.h"
 
 namespace display::platform {
 

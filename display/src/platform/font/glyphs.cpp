@@ -1,8 +1,8 @@
 // Fonts over FreeType: the face sized so that ascent plus descent is the requested cell
 // height and the average character width the requested width; glyphs rendered on first use.
-#include "platform/glyphs.h"
-
 #include <ft2build.h>
+
+#include "platform/platform.h"
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/font_file.h"
+#include "platform/font/font_file.h"
 
 namespace display::platform {
 

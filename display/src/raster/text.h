@@ -4,26 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "platform/platform.h"
 
 namespace display::platform {
-
-// What a font is asked to be. A positive height is the character cell height (ascent plus
-// descent), a negative one the em height, 0 the default size (DEFAULTCELL); a non-zero width is
-// the average character width. Weight 0 is normal, 700 and above bold.
-struct FontRequest {
-  int32_t height = 0;
-  int32_t width = 0;
-  int32_t weight = 0;
-  bool italic = false;
-  bool underline = false;
-  bool strikeout = false;
-  uint32_t charset = 0;  // accepted and ignored: every font shows Windows-1252
-  std::string face;      // empty: the system's default face
-};
-
-inline constexpr int32_t DEFAULTCELL = 16;    // cell height of the default size
-inline constexpr int32_t MAXFONTSIZE = 2048;  // larger heights or widths are refused
 
 uint32_t create_font(const FontRequest& request);                // a font handle, 0 when refused
 void set_text_color(uint32_t dc, uint32_t color);                // low 24 bits paint the glyphs

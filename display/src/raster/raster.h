@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace display::platform {
 

@@ -1,5 +1,5 @@
 // Fills and one-pixel lines, clipped to the target's pixels.
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 #include <algorithm>
 #include <cstdlib>

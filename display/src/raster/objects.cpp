@@ -2,8 +2,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/screen.h"
+#include "raster/canvas.h"
+#include "raster/screen.h"
 
 namespace display::platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/sdl_audio.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,7 +8,8 @@
 #include <vector>
 
 #include "platform/audio_commands.h"
-#include "platform/quiet_probes.h"
+#include "platform/platform.h"
+#include "platform/sdl/quiet_probes.h"
 
 namespace display::platform {
 namespace {

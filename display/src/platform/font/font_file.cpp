@@ -1,6 +1,6 @@
 // Face names to font files through fontconfig, with a fallback to monospace for the
 // monospaced faces of other systems that are seldom installed here.
-#include "platform/font_file.h"
+#include "platform/font/font_file.h"
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace display::platform {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/sdl_window.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,11 +6,11 @@
 #include <string>
 
 #include "display/events.h"
-#include "platform/quiet_probes.h"
-#include "platform/screen.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_window_list.h"
-#include "platform/sdl_x11.h"
+#include "platform/platform.h"
+#include "platform/sdl/quiet_probes.h"
+#include "platform/sdl/sdl_window_list.h"
+#include "platform/sdl/sdl_x11.h"
+#include "raster/screen.h"
 
 namespace display::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/quiet_probes.h"
+#include "platform/sdl/quiet_probes.h"
 
 #include <dlfcn.h>
 

@@ -1,12 +1,12 @@
 // Keyed, plain and blended copies between contexts, scaled by nearest pixel centres.
-#include "platform/blit.h"
+#include "raster/blit.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/raster.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
 
 namespace display::platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/sdl_window.h"
+#include "platform/platform.h"
 
 namespace display::platform {
 

@@ -1,5 +1,3 @@
-#include "platform/sdl_events.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,8 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/sdl_keys.h"
-#include "platform/sdl_window_list.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_window_list.h"
 
 namespace display::platform {
 namespace {

@@ -1,13 +1,13 @@
 // Fonts by handle and text painted and measured on contexts.
-#include "platform/text.h"
+#include "raster/text.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
-#include "platform/canvas.h"
-#include "platform/glyphs.h"
-#include "platform/raster.h"
+#include "platform/platform.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
 
 namespace display::platform {
 namespace {

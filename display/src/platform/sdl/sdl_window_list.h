@@ -1,4 +1,4 @@
-// The live SDL windows, shared by the window and event halves of the SDL layer.
+// What the files of the SDL backend share: the live windows, the window classes, the video.
 #pragma once
 
 #include <SDL.h>
@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -35,7 +36,16 @@ inline int32_t pack_words(int32_t low, int32_t high) {
                               (static_cast<uint32_t>(high) << 16));
 }
 
+// A registered window class.
+struct WindowClass {
+  std::string name;  // empty marks a free slot
+  WindowProc proc = nullptr;
+  uint32_t background = 0;
+};
+const WindowClass* find_class(const char* name);  // nullptr for none, "" and unknown names
+
 bool start_video();                    // SDL's video with our hints; false when unavailable
+void note_window_refused();            // keeps SDL's error as the reason window_error() gives
 LiveWindow* find_window(uint32_t id);  // nullptr for 0 and for a window that is gone
 LiveWindow* first_window();            // the oldest live window, nullptr when none
 size_t live_windows(std::array<uint32_t, kMaxWindows>& ids);  // the ids of all; their number

@@ -9,7 +9,7 @@ namespace display {
 
 void waitForMessage(uint32_t T) {
   if (_MSI >= 1 && _MSI <= _MSUSRMAX && _MSUSR[_MSI].MESSAGE != 0) return;  // a user event
-  platform::wait_event(std::min(T, platform::rest_audio()));
+  platform::waitEvent(std::min(T, platform::restAudio()));
 }
 
 }  // namespace display

@@ -21,34 +21,34 @@ namespace display::platform {
 using WindowProc = int32_t (*)(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
 
 // Registers class `name` with its procedure and background colour; 0 when that name is taken.
-uint16_t register_class(const char* name, WindowProc proc, uint32_t background);
+uint16_t registerClass(const char* name, WindowProc proc, uint32_t background);
 // A resizable, visible window with a title bar and close button, client size width x height at
 // (x, y). Its procedure gets the creation event and the first size event before this returns.
 // 0 when the class is unknown or the window system refuses.
-uint32_t create_window(const char* class_name, int32_t x, int32_t y, int32_t width, int32_t height);
+uint32_t createWindow(const char* className, int32_t x, int32_t y, int32_t width, int32_t height);
 // Why no window could be made: the window system's own text where it gave one.
-std::string window_error();
-void destroy_window(uint32_t window);  // the destruction event reaches the procedure first
-bool window_exists(uint32_t window);   // false for 0 and for a window that is gone
-void set_title(uint32_t window, const char* title);
-int32_t send_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
-int32_t default_window_proc(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
-void accept_files(uint32_t window);  // dropped files become events (with no meaning)
+std::string refusalReason();
+void destroyWindow(uint32_t window);  // the destruction event reaches the procedure first
+bool windowExists(uint32_t window);   // false for 0 and for a window that is gone
+void setTitle(uint32_t window, const char* title);
+int32_t sendMessage(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
+int32_t defaultWindowProc(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
+void acceptFiles(uint32_t window);  // dropped files become events (with no meaning)
 
 // Modal box with `flags` of the message-box numbering (buttons in the low 4 bits, icon in the
 // next 4); returns the button's number (1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes,
 // 7 No), or 0 when no box could be shown.
-uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint32_t flags);
+uint32_t messageBox(uint32_t owner, const char* text, const char* caption, uint32_t flags);
 
-int32_t screen_width();  // the primary screen; 0 when unknown
-int32_t screen_height();
+int32_t screenWidth();  // the primary screen; 0 when unknown
+int32_t screenHeight();
 // The window's frame: left edge, top edge including the title bar, bottom edge; all 0 when
 // the window system cannot say or the window is gone.
-void frame_size(uint32_t window, int32_t& left, int32_t& top, int32_t& bottom);
+void frameSize(uint32_t window, int32_t& left, int32_t& top, int32_t& bottom);
 // Outer top-left corner on the screen; false (and 0, 0) when the window is gone.
-bool window_origin(uint32_t window, int32_t& x, int32_t& y);
-void pointer_position(int32_t& x, int32_t& y);  // on the screen; 0, 0 when unknown
-void set_arrow_pointer();
+bool windowOrigin(uint32_t window, int32_t& x, int32_t& y);
+void pointerPosition(int32_t& x, int32_t& y);  // on the screen; 0, 0 when unknown
+void setArrowPointer();
 
 // The window system's event queue, over SDL2 (platform/sdl/): SDL's events become messages with the
 // event numbers, parameter layouts and key codes of the display library's MSG record. Events that
@@ -57,19 +57,19 @@ void set_arrow_pointer();
 
 // Takes the next queued event for `window` (any window when 0) into `msg` without waiting;
 // false, `msg` untouched, when none is waiting.
-bool peek_message(uint32_t window, MSG& msg);
+bool peekMessage(uint32_t window, MSG& msg);
 // Queues the character event 258 (262 with Alt held) behind a press of Backspace, Tab, Enter
 // or Esc; the characters of other keys come from SDL's text input, right behind their press.
-void translate_message(const MSG& msg);
-int32_t dispatch_message(const MSG& msg);  // hands msg to its window's procedure
+void translateMessage(const MSG& msg);
+int32_t dispatchMessage(const MSG& msg);  // hands msg to its window's procedure
 // Sleeps until an event is waiting or `ms` milliseconds have passed (UINT32_MAX: no limit);
 // returns at once when one is already queued. Takes nothing from the queue.
-void wait_event(uint32_t ms);
+void waitEvent(uint32_t ms);
 // Forgets the input waiting for every window (keys, characters, buttons, wheel, pointer moves),
 // SDL's and the already translated; window events and posted messages stay.
-void drop_input();
+void dropInput();
 // Puts an event at the end of the queue, behind everything SDL has queued so far.
-void post_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
+void postMessage(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
 
 // The audio command service, over SDL2 (platform/sdl/): WAV files opened under aliases and played,
 // several at once, through one mixing device. It understands the strings of audio_commands.h:
@@ -81,27 +81,27 @@ void post_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lpa
 // reply. Without an audio device everything works but nothing is heard.
 
 // Carries out `command` and writes its reply, NUL-terminated and cut to `size` bytes.
-void send_audio_command(const char* command, char* reply, uint32_t size);
+void sendAudioCommand(const char* command, char* reply, uint32_t size);
 
 // Sees every command string before it is carried out (for tests); nullptr for none.
-inline void (*on_audio_command)(const char* command) = nullptr;
+inline void (*onAudioCommand)(const char* command) = nullptr;
 
 // Closes the device and forgets every alias; the next open starts afresh.
-void close_audio();
+void closeAudio();
 
 // The device is opened by the first play and kept while sounds play. Called while the program
 // waits: closes the device once it has played nothing for a second, so an idle program runs no
 // mixing thread. Returns the milliseconds after which to call it again; UINT32_MAX while closed.
-uint32_t rest_audio();
+uint32_t restAudio();
 
 // The monotonic counter and the sleep under the library's clock.
 
-int64_t performance_counter();    // counts of the monotonic clock since its own origin
-int64_t performance_frequency();  // counts per second
-void sleep_ms(uint32_t ms);       // suspends the calling thread
+int64_t performanceCounter();    // counts of the monotonic clock since its own origin
+int64_t performanceFrequency();  // counts per second
+void sleepMs(uint32_t ms);       // suspends the calling thread
 
 // Tests replace the counter with their own; nullptr reads the real clock.
-inline int64_t (*counter_for_test)() = nullptr;
+inline int64_t (*counterForTest)() = nullptr;
 
 // Fonts, over FreeType and fontconfig (platform/font/): one installed face at the requested size,
 // with its glyphs rendered once per byte and kept, so text is painted from memory.
@@ -152,6 +152,6 @@ struct Font {
 };
 
 // The font for the request, or nullptr when no installed face can serve it.
-std::shared_ptr<const Font> build_font(const FontRequest& request);
+std::shared_ptr<const Font> buildFont(const FontRequest& request);
 
 }  // namespace display::platform

@@ -12,8 +12,8 @@ enum Kind : uint32_t { KCONTEXT = 1, KBITMAP = 2, KPEN = 3, KBRUSH = 4, KFONT = 
 constexpr uint32_t KINDSHIFT = 28;
 constexpr uint32_t SERIALMASK = (uint32_t{1} << KINDSHIFT) - 1;
 
-uint32_t kind_of(uint32_t handle) { return handle >> KINDSHIFT; }
-bool is_stock(uint32_t handle) { return (handle & SERIALMASK) == 0; }
+uint32_t kindOf(uint32_t handle) { return handle >> KINDSHIFT; }
+bool isStock(uint32_t handle) { return (handle & SERIALMASK) == 0; }
 
 // Objects of one kind. Serial 0 is kept for the stock object; serials wrap past live handles.
 // The nodes of deleted objects are kept and reused, so that the pens and brushes every shape
@@ -65,8 +65,8 @@ struct Objects {
   Table<Paint> pens{KPEN};
   Table<Paint> brushes{KBRUSH};
   Table<std::shared_ptr<const Font>> fonts{KFONT};
-  std::unordered_map<uint32_t, uint32_t> window_contexts;  // window -> its context
-  std::unordered_map<uint32_t, Pixels> window_buffers;     // window -> its client pixels
+  std::unordered_map<uint32_t, uint32_t> windowContexts;  // window -> its context
+  std::unordered_map<uint32_t, Pixels> windowBuffers;     // window -> its client pixels
 
   Objects() {
     pens.items.emplace(uint32_t{KPEN} << KINDSHIFT, Paint{false, 0});
@@ -81,37 +81,37 @@ Objects& objects() {
 
 // Puts the object of `handle` into a context's slot when the table holds it.
 template <class T>
-bool select_from(Table<T>& table, uint32_t handle, T& slot) {
+bool selectFrom(Table<T>& table, uint32_t handle, T& slot) {
   T* found = table.find(handle);
   if (found) slot = *found;
   return found != nullptr;
 }
 
 // A fresh context paints with a black pen, a white brush and the default font.
-Context new_context() { return Context{}; }
+Context newContext() { return Context{}; }
 
 }  // namespace
 
-uint32_t get_dc(uint32_t window) {
+uint32_t getDc(uint32_t window) {
   Objects& all = objects();
-  auto it = all.window_contexts.find(window);
-  if (it != all.window_contexts.end()) return it->second;
-  Context c = new_context();
+  auto it = all.windowContexts.find(window);
+  if (it != all.windowContexts.end()) return it->second;
+  Context c = newContext();
   c.window = window;
-  c.is_window = true;
+  c.isWindow = true;
   const uint32_t dc = all.contexts.add(std::move(c));
-  all.window_contexts.emplace(window, dc);
+  all.windowContexts.emplace(window, dc);
   return dc;
 }
 
-bool release_dc(uint32_t window, uint32_t dc) {
-  auto it = objects().window_contexts.find(window);
-  return it != objects().window_contexts.end() && it->second == dc;
+bool releaseDc(uint32_t window, uint32_t dc) {
+  auto it = objects().windowContexts.find(window);
+  return it != objects().windowContexts.end() && it->second == dc;
 }
 
-uint32_t create_dc() { return objects().contexts.add(new_context()); }
+uint32_t createDc() { return objects().contexts.add(newContext()); }
 
-uint32_t create_bitmap(int32_t width, int32_t height) {
+uint32_t createBitmap(int32_t width, int32_t height) {
   if (width < 0 || height < 0) return 0;
   if (int64_t{width} * height > MAXBITMAPPIXELS) return 0;
   auto pixels = std::make_shared<Pixels>();
@@ -121,43 +121,43 @@ uint32_t create_bitmap(int32_t width, int32_t height) {
   return objects().bitmaps.add(std::move(pixels));
 }
 
-uint32_t create_pen(uint32_t color) { return objects().pens.add(Paint{true, color & 0xFFFFFF}); }
+uint32_t createPen(uint32_t color) { return objects().pens.add(Paint{true, color & 0xFFFFFF}); }
 
-uint32_t create_brush(uint32_t color) {
+uint32_t createBrush(uint32_t color) {
   return objects().brushes.add(Paint{true, color & 0xFFFFFF});
 }
 
-uint32_t null_pen() { return uint32_t{KPEN} << KINDSHIFT; }
-uint32_t null_brush() { return uint32_t{KBRUSH} << KINDSHIFT; }
+uint32_t nullPen() { return uint32_t{KPEN} << KINDSHIFT; }
+uint32_t nullBrush() { return uint32_t{KBRUSH} << KINDSHIFT; }
 
-uint32_t add_font(std::shared_ptr<const Font> font) {
+uint32_t addFont(std::shared_ptr<const Font> font) {
   return font ? objects().fonts.add(std::move(font)) : 0;
 }
 
-bool select_object(uint32_t dc, uint32_t object) {
+bool selectObject(uint32_t dc, uint32_t object) {
   Objects& all = objects();
   Context* c = all.contexts.find(dc);
   if (!c) return false;
-  switch (kind_of(object)) {
+  switch (kindOf(object)) {
     case KBITMAP:
-      return !c->is_window && select_from(all.bitmaps, object, c->bitmap);
+      return !c->isWindow && selectFrom(all.bitmaps, object, c->bitmap);
     case KPEN:
-      return select_from(all.pens, object, c->pen);
+      return selectFrom(all.pens, object, c->pen);
     case KBRUSH:
-      return select_from(all.brushes, object, c->brush);
+      return selectFrom(all.brushes, object, c->brush);
     case KFONT:
-      return select_from(all.fonts, object, c->font);
+      return selectFrom(all.fonts, object, c->font);
     default:
       return false;
   }
 }
 
-bool delete_object(uint32_t object) {
+bool deleteObject(uint32_t object) {
   Objects& all = objects();
-  if (is_stock(object)) return false;
-  switch (kind_of(object)) {
+  if (isStock(object)) return false;
+  switch (kindOf(object)) {
     case KCONTEXT:
-      if (const Context* c = all.contexts.find(object); c && c->is_window) return false;
+      if (const Context* c = all.contexts.find(object); c && c->isWindow) return false;
       return all.contexts.erase(object);
     case KBITMAP:
       return all.bitmaps.erase(object);
@@ -172,41 +172,41 @@ bool delete_object(uint32_t object) {
   }
 }
 
-Context* context_of(uint32_t dc) { return objects().contexts.find(dc); }
+Context* contextOf(uint32_t dc) { return objects().contexts.find(dc); }
 
-std::shared_ptr<const Font> font_of(uint32_t handle) {
+std::shared_ptr<const Font> fontOf(uint32_t handle) {
   auto* f = objects().fonts.find(handle);
   return f ? *f : nullptr;
 }
 
-bool target_of(const Context& c, Target& t) {
+bool targetOf(const Context& c, Target& t) {
   Pixels* p = nullptr;
-  if (c.is_window) {
-    auto it = objects().window_buffers.find(c.window);
-    if (c.window != 0 && it != objects().window_buffers.end()) p = &it->second;
+  if (c.isWindow) {
+    auto it = objects().windowBuffers.find(c.window);
+    if (c.window != 0 && it != objects().windowBuffers.end()) p = &it->second;
   } else {
     p = c.bitmap.get();
   }
   if (!p || p->data.empty()) return false;
-  t = Target{p->data.data(), p->width, p->height, c.is_window ? c.window : 0};
+  t = Target{p->data.data(), p->width, p->height, c.isWindow ? c.window : 0};
   return true;
 }
 
 void painted(const Target& t) {
-  if (t.window != 0 && on_window_painted) on_window_painted(t.window);
+  if (t.window != 0 && onWindowPainted) onWindowPainted(t.window);
 }
 
-void set_window_pixels(uint32_t window, int32_t width, int32_t height) {
+void setWindowPixels(uint32_t window, int32_t width, int32_t height) {
   if (window == 0) return;
-  Pixels& p = objects().window_buffers[window];
+  Pixels& p = objects().windowBuffers[window];
   p.width = width > 0 ? width : 0;
   p.height = height > 0 ? height : 0;
   p.data.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
 }
 
-const uint32_t* window_pixels(uint32_t window, int32_t& width, int32_t& height) {
-  auto it = objects().window_buffers.find(window);
-  if (it == objects().window_buffers.end()) {
+const uint32_t* windowPixels(uint32_t window, int32_t& width, int32_t& height) {
+  auto it = objects().windowBuffers.find(window);
+  if (it == objects().windowBuffers.end()) {
     width = height = 0;
     return nullptr;
   }
@@ -215,6 +215,6 @@ const uint32_t* window_pixels(uint32_t window, int32_t& width, int32_t& height) 
   return it->second.data.data();
 }
 
-void drop_window_pixels(uint32_t window) { objects().window_buffers.erase(window); }
+void dropWindowPixels(uint32_t window) { objects().windowBuffers.erase(window); }
 
 }  // namespace display::platform

@@ -18,27 +18,27 @@ constexpr size_t FONTKEPT = 32;
 
 using Key = std::tuple<int32_t, int32_t, int32_t, bool, bool, bool, std::string>;
 
-std::shared_ptr<const Font> font_for(const FontRequest& r) {
+std::shared_ptr<const Font> fontFor(const FontRequest& r) {
   static std::map<Key, std::shared_ptr<const Font>> built;
   const Key key{r.height, r.width, r.weight >= 600, r.italic, r.underline, r.strikeout, r.face};
   if (auto it = built.find(key); it != built.end()) return it->second;
-  auto font = build_font(r);
+  auto font = buildFont(r);
   if (!font) return nullptr;
   if (built.size() >= FONTKEPT) built.clear();
   built.emplace(key, font);
   return font;
 }
 
-std::shared_ptr<const Font> default_font() {
-  static const std::shared_ptr<const Font> font = font_for(FontRequest{});
+std::shared_ptr<const Font> defaultFont() {
+  static const std::shared_ptr<const Font> font = fontFor(FontRequest{});
   return font;
 }
 
-std::shared_ptr<const Font> font_or_default(std::shared_ptr<const Font> font) {
-  return font ? font : default_font();
+std::shared_ptr<const Font> fontOrDefault(std::shared_ptr<const Font> font) {
+  return font ? font : defaultFont();
 }
 
-int64_t width_of(const Font& font, const char* s, size_t n) {
+int64_t widthOf(const Font& font, const char* s, size_t n) {
   int64_t w = 0;
   for (size_t i = 0; i < n; ++i) w += font.glyph(static_cast<uint8_t>(s[i])).advance;
   return w;
@@ -46,8 +46,8 @@ int64_t width_of(const Font& font, const char* s, size_t n) {
 
 // Paints one glyph with its pen position at column x on the cell whose top row is y, kept
 // inside the cell's rows and the target.
-void paint_glyph(const Target& t, const Font& font, const Glyph& g, int64_t x, int64_t y,
-                 uint32_t color) {
+void paintGlyph(const Target& t, const Font& font, const Glyph& g, int64_t x, int64_t y,
+                uint32_t color) {
   const int64_t row0 = std::max<int64_t>({0, y, y + g.top});
   const int64_t row1 = std::min<int64_t>({t.height, y + font.cell, y + g.top + g.rows});
   const int64_t col0 = std::max<int64_t>(0, x + g.left);
@@ -60,57 +60,57 @@ void paint_glyph(const Target& t, const Font& font, const Glyph& g, int64_t x, i
       if (a == 255) {
         out[col] = color;
       } else if (a != 0) {
-        out[col] = blend_pixel(color, out[col], a);
+        out[col] = blendPixel(color, out[col], a);
       }
     }
   }
 }
 
-void paint_band(const Target& t, const Band& b, int64_t x, int64_t y, int64_t w, uint32_t c) {
-  for (int64_t row = y + b.top; row < y + b.top + b.rows; ++row) fill_span(t, row, x, x + w - 1, c);
+void paintBand(const Target& t, const Band& b, int64_t x, int64_t y, int64_t w, uint32_t c) {
+  for (int64_t row = y + b.top; row < y + b.top + b.rows; ++row) fillSpan(t, row, x, x + w - 1, c);
 }
 
 }  // namespace
 
-uint32_t create_font(const FontRequest& request) { return add_font(font_for(request)); }
+uint32_t createFont(const FontRequest& request) { return addFont(fontFor(request)); }
 
-void set_text_color(uint32_t dc, uint32_t color) {
-  if (Context* c = context_of(dc)) c->text_color = color & 0xFFFFFF;
+void setTextColor(uint32_t dc, uint32_t color) {
+  if (Context* c = contextOf(dc)) c->textColor = color & 0xFFFFFF;
 }
 
-void set_transparent_background(uint32_t dc, bool transparent) {
-  if (Context* c = context_of(dc)) c->transparent_background = transparent;
+void setTransparentBackground(uint32_t dc, bool transparent) {
+  if (Context* c = contextOf(dc)) c->transparentBackground = transparent;
 }
 
-void text_out(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n) {
-  Context* c = context_of(dc);
+void textOut(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n) {
+  Context* c = contextOf(dc);
   Target t;
-  if (!c || !s || n == 0 || !target_of(*c, t)) return;
-  const auto font = font_or_default(c->font);
+  if (!c || !s || n == 0 || !targetOf(*c, t)) return;
+  const auto font = fontOrDefault(c->font);
   if (!font) return;
-  const int64_t width = width_of(*font, s, n);
-  if (!c->transparent_background) {
+  const int64_t width = widthOf(*font, s, n);
+  if (!c->transparentBackground) {
     for (int64_t row = y; row < int64_t{y} + font->cell; ++row) {
-      fill_span(t, row, x, x + width - 1, c->background_color);
+      fillSpan(t, row, x, x + width - 1, c->backgroundColor);
     }
   }
   int64_t pen = x;
   for (size_t i = 0; i < n; ++i) {
     const Glyph& g = font->glyph(static_cast<uint8_t>(s[i]));
-    paint_glyph(t, *font, g, pen, y, c->text_color);
+    paintGlyph(t, *font, g, pen, y, c->textColor);
     pen += g.advance;
   }
-  paint_band(t, font->underline, x, y, width, c->text_color);
-  paint_band(t, font->strikeout, x, y, width, c->text_color);
+  paintBand(t, font->underline, x, y, width, c->textColor);
+  paintBand(t, font->strikeout, x, y, width, c->textColor);
   painted(t);
 }
 
-void text_extent(uint32_t font, const char* s, size_t n, int32_t& cx, int32_t& cy) {
-  const auto f = font_or_default(font_of(font));
+void textExtent(uint32_t font, const char* s, size_t n, int32_t& cx, int32_t& cy) {
+  const auto f = fontOrDefault(fontOf(font));
   cx = 0;
   cy = 0;
   if (!f) return;
-  cx = static_cast<int32_t>(std::min<int64_t>(s ? width_of(*f, s, n) : 0, INT32_MAX));
+  cx = static_cast<int32_t>(std::min<int64_t>(s ? widthOf(*f, s, n) : 0, INT32_MAX));
   cy = f->cell;
 }
 

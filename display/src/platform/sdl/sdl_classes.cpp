@@ -15,7 +15,7 @@ std::array<WindowClass, 8> classes;
 
 }  // namespace
 
-const WindowClass* find_class(const char* name) {
+const WindowClass* findClass(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   for (const WindowClass& c : classes) {
     if (!c.name.empty() && c.name == name) return &c;
@@ -23,8 +23,8 @@ const WindowClass* find_class(const char* name) {
   return nullptr;
 }
 
-uint16_t register_class(const char* name, WindowProc proc, uint32_t background) {
-  if (name == nullptr || *name == '\0' || find_class(name) != nullptr) return 0;
+uint16_t registerClass(const char* name, WindowProc proc, uint32_t background) {
+  if (name == nullptr || *name == '\0' || findClass(name) != nullptr) return 0;
   for (size_t i = 0; i < classes.size(); ++i) {
     if (classes[i].name.empty()) {
       classes[i] = WindowClass{name, proc, background};

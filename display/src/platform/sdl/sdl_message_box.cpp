@@ -9,7 +9,7 @@
 
 namespace display::platform {
 
-uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint32_t flags) {
+uint32_t messageBox(uint32_t owner, const char* text, const char* caption, uint32_t flags) {
   struct Button {
     int id;
     const char* label;
@@ -26,7 +26,7 @@ uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint
       {{{CANCEL, "Cancel"}, {TRYAGAIN, "Try Again"}, {CONTINUE, "Continue"}}},
   }};
   const uint32_t kind = (flags & 0xF) < sets.size() ? flags & 0xF : 0;
-  const uint32_t default_index = (flags >> 8) & 0xF;
+  const uint32_t defaultIndex = (flags >> 8) & 0xF;
   std::array<SDL_MessageBoxButtonData, 3> buttons{};
   int count = 0;
   int escape = 0;
@@ -35,7 +35,7 @@ uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint
     SDL_MessageBoxButtonData& d = buttons[static_cast<size_t>(count)];
     d.buttonid = b.id;
     d.text = b.label;
-    if (static_cast<uint32_t>(count) == default_index) {
+    if (static_cast<uint32_t>(count) == defaultIndex) {
       d.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     }
     if (b.id == CANCEL || (kind == 0 && b.id == OK)) {
@@ -59,7 +59,7 @@ uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint
     default:
       break;
   }
-  const LiveWindow* w = find_window(owner);
+  const LiveWindow* w = findWindow(owner);
   const SDL_MessageBoxData data{icon,
                                 w ? w->window : nullptr,
                                 caption ? caption : "",
@@ -71,7 +71,7 @@ uint32_t message_box(uint32_t owner, const char* text, const char* caption, uint
   if (SDL_ShowMessageBox(&data, &hit) != 0) return 0;
   // The box is modal: what was typed or clicked at the windows meanwhile is not theirs, and
   // SDL would hand it over now. A size changed meanwhile still reaches the window.
-  drop_input();
+  dropInput();
   return static_cast<uint32_t>(hit >= 0 ? hit : escape);  // closed by its frame
 }
 

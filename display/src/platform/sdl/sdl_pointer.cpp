@@ -19,32 +19,32 @@ SDL_Cursor* arrow = nullptr;
 // window's position plus SDL's pointer in it, which every video driver tracks; off them the
 // desktop says where it is, and drivers that cannot ask the desktop (offscreen, dummy, Wayland)
 // give SDL's pointer relative to our window instead.
-void pointer_position(int32_t& x, int32_t& y) {
+void pointerPosition(int32_t& x, int32_t& y) {
   x = y = 0;
-  if (!start_video()) return;
-  if (const LiveWindow* w = first_window(); w != nullptr && x11_pointer(w->window, x, y)) return;
+  if (!startVideo()) return;
+  if (const LiveWindow* w = firstWindow(); w != nullptr && x11Pointer(w->window, x, y)) return;
   SDL_Window* over = SDL_GetMouseFocus();
-  if (over == nullptr || find_window(SDL_GetWindowID(over)) == nullptr) {
+  if (over == nullptr || findWindow(SDL_GetWindowID(over)) == nullptr) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver != nullptr ? driver : "";
     if (name == "x11" || name == "windows" || name == "cocoa") {
       SDL_GetGlobalMouseState(&x, &y);
       return;
     }
-    const LiveWindow* w = first_window();
+    const LiveWindow* w = firstWindow();
     if (w == nullptr) return;
     over = w->window;
   }
-  int32_t in_x = 0;
-  int32_t in_y = 0;
+  int32_t inX = 0;
+  int32_t inY = 0;
   SDL_GetWindowPosition(over, &x, &y);
-  SDL_GetMouseState(&in_x, &in_y);
-  x += in_x;
-  y += in_y;
+  SDL_GetMouseState(&inX, &inY);
+  x += inX;
+  y += inY;
 }
 
-void set_arrow_pointer() {
-  if (!start_video()) return;
+void setArrowPointer() {
+  if (!startVideo()) return;
   if (arrow == nullptr) arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   if (arrow != nullptr) SDL_SetCursor(arrow);
 }

@@ -10,19 +10,19 @@
 
 namespace display::platform {
 
-int32_t screen_width() {
+int32_t screenWidth() {
   SDL_DisplayMode mode{};
-  return start_video() && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : 0;
+  return startVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.w : 0;
 }
 
-int32_t screen_height() {
+int32_t screenHeight() {
   SDL_DisplayMode mode{};
-  return start_video() && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
+  return startVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.h : 0;
 }
 
-void frame_size(uint32_t window, int32_t& left, int32_t& top, int32_t& bottom) {
+void frameSize(uint32_t window, int32_t& left, int32_t& top, int32_t& bottom) {
   left = top = bottom = 0;
-  const LiveWindow* w = find_window(window);
+  const LiveWindow* w = findWindow(window);
   int t = 0, l = 0, b = 0, r = 0;
   if (w == nullptr || SDL_GetWindowBordersSize(w->window, &t, &l, &b, &r) != 0) return;
   left = std::max(l, 0);
@@ -30,13 +30,13 @@ void frame_size(uint32_t window, int32_t& left, int32_t& top, int32_t& bottom) {
   bottom = std::max(b, 0);
 }
 
-bool window_origin(uint32_t window, int32_t& x, int32_t& y) {
+bool windowOrigin(uint32_t window, int32_t& x, int32_t& y) {
   x = y = 0;
-  const LiveWindow* w = find_window(window);
+  const LiveWindow* w = findWindow(window);
   if (w == nullptr) return false;
-  if (!x11_client_origin(w->window, x, y)) SDL_GetWindowPosition(w->window, &x, &y);
+  if (!x11ClientOrigin(w->window, x, y)) SDL_GetWindowPosition(w->window, &x, &y);
   int32_t left = 0, top = 0, bottom = 0;
-  frame_size(window, left, top, bottom);
+  frameSize(window, left, top, bottom);
   x -= left;
   y -= top;
   return true;

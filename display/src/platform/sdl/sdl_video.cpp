@@ -12,15 +12,15 @@
 namespace display::platform {
 namespace {
 
-bool video_failed = false;
-std::string video_error;  // why the video could not start, or the last window was refused
-uint32_t posted_type = 0;
+bool videoFailed = false;
+std::string videoError;  // why the video could not start, or the last window was refused
+uint32_t postedType = 0;
 
 }  // namespace
 
-bool start_video() {
+bool startVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
-  if (video_failed) return false;
+  if (videoFailed) return false;
   // The GL path would re-create the X window (new id, spurious hide and show events), and the
   // offscreen driver would spend long in EGL.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -29,10 +29,10 @@ bool start_video() {
   // game was made for; SDL would otherwise drop a click that comes within 10 ms of the focus,
   // such as the first click on the board after the help box closed.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  quiet_when_no_wayland_runtime();
+  quietWhenNoWaylandRuntime();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    video_error = SDL_GetError();
-    video_failed = true;
+    videoError = SDL_GetError();
+    videoFailed = true;
     return false;
   }
   // Without a desktop SDL falls back to a driver that shows nothing. Such a window is only
@@ -42,24 +42,24 @@ bool start_video() {
   if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     const char* display = SDL_getenv("DISPLAY");
-    video_error = display != nullptr && *display != '\0'
-                      ? "cannot open the display \"" + std::string(display) + "\""
-                      : "no display (DISPLAY is not set) and no other video driver";
-    video_failed = true;
+    videoError = display != nullptr && *display != '\0'
+                     ? "cannot open the display \"" + std::string(display) + "\""
+                     : "no display (DISPLAY is not set) and no other video driver";
+    videoFailed = true;
     return false;
   }
-  if (posted_type == 0) posted_type = SDL_RegisterEvents(1);
-  on_window_painted = show_again;  // a painted frame goes straight onto the screen
+  if (postedType == 0) postedType = SDL_RegisterEvents(1);
+  onWindowPainted = showAgain;  // a painted frame goes straight onto the screen
   return true;
 }
 
-void note_window_refused() { video_error = SDL_GetError(); }
+void noteWindowRefused() { videoError = SDL_GetError(); }
 
-std::string window_error() {
-  if (!video_failed && SDL_WasInit(SDL_INIT_VIDEO) == 0) start_video();
-  return video_error.empty() ? "the window system refused the window" : video_error;
+std::string refusalReason() {
+  if (!videoFailed && SDL_WasInit(SDL_INIT_VIDEO) == 0) startVideo();
+  return videoError.empty() ? "the window system refused the window" : videoError;
 }
 
-uint32_t user_event_type() { return posted_type; }
+uint32_t userEventType() { return postedType; }
 
 }  // namespace display::platform

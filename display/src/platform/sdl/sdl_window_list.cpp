@@ -19,11 +19,11 @@ constexpr int32_t kLargestSide = 16384;
 
 std::array<LiveWindow, kMaxWindows> windows;
 
-int32_t clamp_side(int32_t side) { return std::clamp(side, 1, kLargestSide); }
+int32_t clampSide(int32_t side) { return std::clamp(side, 1, kLargestSide); }
 
 }  // namespace
 
-LiveWindow* find_window(uint32_t id) {
+LiveWindow* findWindow(uint32_t id) {
   if (id == 0) return nullptr;
   for (LiveWindow& w : windows) {
     if (w.id == id) return &w;
@@ -31,14 +31,14 @@ LiveWindow* find_window(uint32_t id) {
   return nullptr;
 }
 
-LiveWindow* first_window() {
+LiveWindow* firstWindow() {
   for (LiveWindow& w : windows) {
     if (w.id != 0) return &w;
   }
   return nullptr;
 }
 
-size_t live_windows(std::array<uint32_t, kMaxWindows>& ids) {
+size_t liveWindows(std::array<uint32_t, kMaxWindows>& ids) {
   size_t n = 0;
   for (const LiveWindow& w : windows) {
     if (w.id != 0) ids[n++] = w.id;
@@ -46,26 +46,25 @@ size_t live_windows(std::array<uint32_t, kMaxWindows>& ids) {
   return n;
 }
 
-void report_size(uint32_t id, int32_t width, int32_t height, int32_t kind) {
-  LiveWindow* w = find_window(id);
-  if (w == nullptr || (w->reported_width == width && w->reported_height == height)) return;
-  w->reported_width = width;
-  w->reported_height = height;
-  set_window_pixels(id, width, height);
-  send_message(id, WM_SIZE, kind, pack_words(width, height));
+void reportSize(uint32_t id, int32_t width, int32_t height, int32_t kind) {
+  LiveWindow* w = findWindow(id);
+  if (w == nullptr || (w->reportedWidth == width && w->reportedHeight == height)) return;
+  w->reportedWidth = width;
+  w->reportedHeight = height;
+  setWindowPixels(id, width, height);
+  sendMessage(id, WM_SIZE, kind, packWords(width, height));
 }
 
-uint32_t create_window(const char* class_name, int32_t x, int32_t y, int32_t width,
-                       int32_t height) {
-  const WindowClass* c = find_class(class_name);
-  if (c == nullptr || !start_video()) return 0;
+uint32_t createWindow(const char* className, int32_t x, int32_t y, int32_t width, int32_t height) {
+  const WindowClass* c = findClass(className);
+  if (c == nullptr || !startVideo()) return 0;
   const auto slot =
       std::find_if(windows.begin(), windows.end(), [](const LiveWindow& w) { return w.id == 0; });
   if (slot == windows.end()) return 0;
-  SDL_Window* window = SDL_CreateWindow("", x, y, clamp_side(width), clamp_side(height),
+  SDL_Window* window = SDL_CreateWindow("", x, y, clampSide(width), clampSide(height),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (window == nullptr) {
-    note_window_refused();
+    noteWindowRefused();
     return 0;
   }
   LiveWindow& w = *slot;
@@ -74,52 +73,52 @@ uint32_t create_window(const char* class_name, int32_t x, int32_t y, int32_t wid
   w.window = window;
   w.proc = c->proc;
   w.background = c->background;
-  w.reported_width = -1;
+  w.reportedWidth = -1;
   const uint32_t id = w.id;
-  int32_t client_width = 0;
-  int32_t client_height = 0;
-  SDL_GetWindowSize(window, &client_width, &client_height);
-  send_message(id, WM_CREATE, 0, 0);
-  report_size(id, client_width, client_height, SIZE_RESTORED);
-  show_again(id);
-  return window_exists(id) ? id : 0;
+  int32_t clientWidth = 0;
+  int32_t clientHeight = 0;
+  SDL_GetWindowSize(window, &clientWidth, &clientHeight);
+  sendMessage(id, WM_CREATE, 0, 0);
+  reportSize(id, clientWidth, clientHeight, SIZE_RESTORED);
+  showAgain(id);
+  return windowExists(id) ? id : 0;
 }
 
-void destroy_window(uint32_t window) {
-  LiveWindow* w = find_window(window);
+void destroyWindow(uint32_t window) {
+  LiveWindow* w = findWindow(window);
   if (w == nullptr || w->closing) return;
   w->closing = true;
-  send_message(window, WM_DESTROY, 0, 0);
-  w = find_window(window);
+  sendMessage(window, WM_DESTROY, 0, 0);
+  w = findWindow(window);
   if (w == nullptr) return;
-  drop_window_pixels(window);
+  dropWindowPixels(window);
   SDL_DestroyWindow(w->window);
   *w = LiveWindow{};
 }
 
-bool window_exists(uint32_t window) {
-  const LiveWindow* w = find_window(window);
+bool windowExists(uint32_t window) {
+  const LiveWindow* w = findWindow(window);
   return w != nullptr && !w->closing;
 }
 
-void set_title(uint32_t window, const char* title) {
-  if (LiveWindow* w = find_window(window)) SDL_SetWindowTitle(w->window, title ? title : "");
+void setTitle(uint32_t window, const char* title) {
+  if (LiveWindow* w = findWindow(window)) SDL_SetWindowTitle(w->window, title ? title : "");
 }
 
-int32_t send_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam) {
-  const LiveWindow* w = find_window(window);
+int32_t sendMessage(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam) {
+  const LiveWindow* w = findWindow(window);
   if (w == nullptr) return 0;
-  if (w->proc == nullptr) return default_window_proc(window, message, wparam, lparam);
+  if (w->proc == nullptr) return defaultWindowProc(window, message, wparam, lparam);
   return w->proc(window, message, wparam, lparam);
 }
 
-int32_t default_window_proc(uint32_t window, uint32_t message, int32_t, int32_t) {
-  if (message == WM_CLOSE) destroy_window(window);
+int32_t defaultWindowProc(uint32_t window, uint32_t message, int32_t, int32_t) {
+  if (message == WM_CLOSE) destroyWindow(window);
   return 0;
 }
 
-void accept_files(uint32_t window) {
-  if (find_window(window) != nullptr) SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+void acceptFiles(uint32_t window) {
+  if (findWindow(window) != nullptr) SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
 }
 
 }  // namespace display::platform

@@ -18,9 +18,9 @@ struct LiveWindow {
   uint32_t id = 0;  // SDL's window id; 0 marks a free slot
   SDL_Window* window = nullptr;
   WindowProc proc = nullptr;
-  uint32_t background = 0;     // the class background, shown until the first frame
-  int32_t reported_width = 0;  // client size last sent with a size event
-  int32_t reported_height = 0;
+  uint32_t background = 0;    // the class background, shown until the first frame
+  int32_t reportedWidth = 0;  // client size last sent with a size event
+  int32_t reportedHeight = 0;
   bool minimized = false;
   bool closing = false;  // its destruction has begun
 };
@@ -31,7 +31,7 @@ inline constexpr int32_t SIZE_MINIMIZED = 1;
 inline constexpr int32_t SIZE_MAXIMIZED = 2;
 
 // Two 16-bit values in one parameter: `low` in bits 0 to 15, `high` in bits 16 to 31.
-inline int32_t pack_words(int32_t low, int32_t high) {
+inline int32_t packWords(int32_t low, int32_t high) {
   return static_cast<int32_t>((static_cast<uint32_t>(low) & 0xFFFFu) |
                               (static_cast<uint32_t>(high) << 16));
 }
@@ -42,17 +42,17 @@ struct WindowClass {
   WindowProc proc = nullptr;
   uint32_t background = 0;
 };
-const WindowClass* find_class(const char* name);  // nullptr for none, "" and unknown names
+const WindowClass* findClass(const char* name);  // nullptr for none, "" and unknown names
 
-bool start_video();                    // SDL's video with our hints; false when unavailable
-void note_window_refused();            // keeps SDL's error as the reason window_error() gives
-LiveWindow* find_window(uint32_t id);  // nullptr for 0 and for a window that is gone
-LiveWindow* first_window();            // the oldest live window, nullptr when none
-size_t live_windows(std::array<uint32_t, kMaxWindows>& ids);  // the ids of all; their number
+bool startVideo();                    // SDL's video with our hints; false when unavailable
+void noteWindowRefused();             // keeps SDL's error as the reason refusalReason() gives
+LiveWindow* findWindow(uint32_t id);  // nullptr for 0 and for a window that is gone
+LiveWindow* firstWindow();            // the oldest live window, nullptr when none
+size_t liveWindows(std::array<uint32_t, kMaxWindows>& ids);  // the ids of all; their number
 // Tells the window about a new client size (0 x 0 while minimized): a new pixel buffer, then
 // the size event to its procedure. Nothing happens when the size was already reported.
-void report_size(uint32_t id, int32_t width, int32_t height, int32_t kind);
-void show_again(uint32_t id);  // repaints the window from its last frame
-uint32_t user_event_type();    // the SDL event type that carries posted messages
+void reportSize(uint32_t id, int32_t width, int32_t height, int32_t kind);
+void showAgain(uint32_t id);  // repaints the window from its last frame
+uint32_t userEventType();     // the SDL event type that carries posted messages
 
 }  // namespace display::platform

@@ -8,7 +8,7 @@ namespace display::platform {
 
 namespace {
 
-bool x11_window(SDL_Window* window, Display*& display, Window& xwindow) {
+bool x11Window(SDL_Window* window, Display*& display, Window& xwindow) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
@@ -22,41 +22,41 @@ bool x11_window(SDL_Window* window, Display*& display, Window& xwindow) {
 
 }  // namespace
 
-bool x11_pointer(SDL_Window* window, int32_t& x, int32_t& y) {
+bool x11Pointer(SDL_Window* window, int32_t& x, int32_t& y) {
   Display* display = nullptr;
   Window xwindow = 0;
-  if (!x11_window(window, display, xwindow)) return false;
+  if (!x11Window(window, display, xwindow)) return false;
   Window root = 0;
   Window child = 0;
-  int root_x = 0, root_y = 0, window_x = 0, window_y = 0;
+  int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
   unsigned int mask = 0;
   // False only says the pointer is on another screen; the root position is still right.
-  XQueryPointer(display, xwindow, &root, &child, &root_x, &root_y, &window_x, &window_y, &mask);
+  XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
   if (root == 0) return false;
-  x = root_x;
-  y = root_y;
+  x = rootX;
+  y = rootY;
   return true;
 }
 
-bool x11_client_origin(SDL_Window* window, int32_t& x, int32_t& y) {
+bool x11ClientOrigin(SDL_Window* window, int32_t& x, int32_t& y) {
   Display* display = nullptr;
   Window xwindow = 0;
-  if (!x11_window(window, display, xwindow)) return false;
+  if (!x11Window(window, display, xwindow)) return false;
   Window child = 0;
-  int origin_x = 0, origin_y = 0;
-  if (!XTranslateCoordinates(display, xwindow, DefaultRootWindow(display), 0, 0, &origin_x,
-                             &origin_y, &child)) {
+  int originX = 0, originY = 0;
+  if (!XTranslateCoordinates(display, xwindow, DefaultRootWindow(display), 0, 0, &originX, &originY,
+                             &child)) {
     return false;
   }
-  x = origin_x;
-  y = origin_y;
+  x = originX;
+  y = originY;
   return true;
 }
 
 #else
 
-bool x11_pointer(SDL_Window*, int32_t&, int32_t&) { return false; }
-bool x11_client_origin(SDL_Window*, int32_t&, int32_t&) { return false; }
+bool x11Pointer(SDL_Window*, int32_t&, int32_t&) { return false; }
+bool x11ClientOrigin(SDL_Window*, int32_t&, int32_t&) { return false; }
 
 #endif
 

@@ -14,8 +14,9 @@ namespace display {
 namespace {
 
 // Attempts at each platform object before CREATEBMP gives up on it. Our platform refuses only
-// sizes it cannot hold (negative, or more than MAXBITMAPPIXELS), so retrying longer would not help.
-constexpr int CREATEATTEMPTS = 3;
+// sizes it cannot hold (negative, or more than kMaxBitmapPixels), so retrying longer would not
+// help.
+constexpr int kCreateAttempts = 3;
 
 // The records CREATEBMP hands out: owned here for the whole run, never freed.
 std::vector<std::unique_ptr<BITMAP>>& records() {
@@ -33,8 +34,8 @@ int32_t clamped(uint32_t v) {
 // left with DC and HANDLE 0: a surface on which every operation does nothing.
 void build(BITMAP& r) {
   _DC = platform::getDc(_HW);
-  for (int i = 0; r.DC == 0 && i < CREATEATTEMPTS; ++i) r.DC = platform::createDc();
-  for (int i = 0; r.DC != 0 && r.HANDLE == 0 && i < CREATEATTEMPTS; ++i) {
+  for (int i = 0; r.DC == 0 && i < kCreateAttempts; ++i) r.DC = platform::createDc();
+  for (int i = 0; r.DC != 0 && r.HANDLE == 0 && i < kCreateAttempts; ++i) {
     r.HANDLE = platform::createBitmap(asSigned(r.WIDTH), asSigned(r.HEIGHT));
   }
   if (r.HANDLE == 0) {

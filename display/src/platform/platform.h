@@ -107,7 +107,7 @@ inline int64_t (*counterForTest)() = nullptr;
 // with its glyphs rendered once per byte and kept, so text is painted from memory.
 
 // What a font is asked to be. A positive height is the character cell height (ascent plus
-// descent), a negative one the em height, 0 the default size (DEFAULTCELL); a non-zero width is
+// descent), a negative one the em height, 0 the default size (kDefaultCell); a non-zero width is
 // the average character width. Weight 0 is normal, 700 and above bold.
 struct FontRequest {
   int32_t height = 0;
@@ -120,8 +120,8 @@ struct FontRequest {
   std::string face;      // empty: the system's default face
 };
 
-inline constexpr int32_t DEFAULTCELL = 16;    // cell height of the default size
-inline constexpr int32_t MAXFONTSIZE = 2048;  // larger heights or widths are refused
+inline constexpr int32_t kDefaultCell = 16;    // cell height of the default size
+inline constexpr int32_t kMaxFontSize = 2048;  // larger heights or widths are refused
 
 // One byte's glyph: 8-bit coverage rows placed relative to the pen on the cell's top row.
 struct Glyph {

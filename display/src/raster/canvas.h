@@ -50,7 +50,7 @@ struct Target {
 };
 
 // Largest bitmap handed out, in pixels (256 MiB); larger requests are refused.
-inline constexpr int64_t MAXBITMAPPIXELS = int64_t{1} << 26;
+inline constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
 
 uint32_t getDc(uint32_t window);  // the window's context; window 0 is the reference, no pixels
 bool releaseDc(uint32_t window, uint32_t dc);  // true when dc is that window's own context

@@ -9,11 +9,11 @@ namespace display::platform {
 namespace {
 
 enum Kind : uint32_t { KCONTEXT = 1, KBITMAP = 2, KPEN = 3, KBRUSH = 4, KFONT = 5 };
-constexpr uint32_t KINDSHIFT = 28;
-constexpr uint32_t SERIALMASK = (uint32_t{1} << KINDSHIFT) - 1;
+constexpr uint32_t kKindShift = 28;
+constexpr uint32_t kSerialMask = (uint32_t{1} << kKindShift) - 1;
 
-uint32_t kindOf(uint32_t handle) { return handle >> KINDSHIFT; }
-bool isStock(uint32_t handle) { return (handle & SERIALMASK) == 0; }
+uint32_t kindOf(uint32_t handle) { return handle >> kKindShift; }
+bool isStock(uint32_t handle) { return (handle & kSerialMask) == 0; }
 
 // Objects of one kind. Serial 0 is kept for the stock object; serials wrap past live handles.
 // The nodes of deleted objects are kept and reused, so that the pens and brushes every shape
@@ -31,8 +31,8 @@ struct Table {
 
   uint32_t add(T value) {
     for (;;) {
-      const uint32_t handle = (uint32_t{kind} << KINDSHIFT) | next;
-      next = next == SERIALMASK ? 1 : next + 1;
+      const uint32_t handle = (uint32_t{kind} << kKindShift) | next;
+      next = next == kSerialMask ? 1 : next + 1;
       if (items.count(handle) != 0) continue;
       if (spare.empty()) {
         items.emplace(handle, std::move(value));
@@ -69,8 +69,8 @@ struct Objects {
   std::unordered_map<uint32_t, Pixels> windowBuffers;     // window -> its client pixels
 
   Objects() {
-    pens.items.emplace(uint32_t{KPEN} << KINDSHIFT, Paint{false, 0});
-    brushes.items.emplace(uint32_t{KBRUSH} << KINDSHIFT, Paint{false, 0});
+    pens.items.emplace(uint32_t{KPEN} << kKindShift, Paint{false, 0});
+    brushes.items.emplace(uint32_t{KBRUSH} << kKindShift, Paint{false, 0});
   }
 };
 
@@ -113,7 +113,7 @@ uint32_t createDc() { return objects().contexts.add(newContext()); }
 
 uint32_t createBitmap(int32_t width, int32_t height) {
   if (width < 0 || height < 0) return 0;
-  if (int64_t{width} * height > MAXBITMAPPIXELS) return 0;
+  if (int64_t{width} * height > kMaxBitmapPixels) return 0;
   auto pixels = std::make_shared<Pixels>();
   pixels->width = width;
   pixels->height = height;
@@ -127,8 +127,8 @@ uint32_t createBrush(uint32_t color) {
   return objects().brushes.add(Paint{true, color & 0xFFFFFF});
 }
 
-uint32_t nullPen() { return uint32_t{KPEN} << KINDSHIFT; }
-uint32_t nullBrush() { return uint32_t{KBRUSH} << KINDSHIFT; }
+uint32_t nullPen() { return uint32_t{KPEN} << kKindShift; }
+uint32_t nullBrush() { return uint32_t{KBRUSH} << kKindShift; }
 
 uint32_t addFont(std::shared_ptr<const Font> font) {
   return font ? objects().fonts.add(std::move(font)) : 0;

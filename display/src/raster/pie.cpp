@@ -12,7 +12,7 @@ namespace display::platform {
 namespace {
 
 // Radii up to this size are rasterized in exact integer arithmetic.
-constexpr int64_t EXACTLIMIT = 32768;
+constexpr int64_t kExactLimit = 32768;
 
 struct Span {
   int64_t lo = 1;
@@ -30,7 +30,7 @@ struct Ellipse {
 int64_t reach(int64_t w, int64_t h, int64_t v) {
   v = std::abs(v);
   if (v > h) return -1;
-  if (w <= EXACTLIMIT && h <= EXACTLIMIT) {
+  if (w <= kExactLimit && h <= kExactLimit) {
     const int64_t q = w * w * (h * h - v * v);
     int64_t u = static_cast<int64_t>(std::sqrt(static_cast<double>(q))) / h;
     while ((u + 1) * (u + 1) * h * h <= q) ++u;

@@ -13,8 +13,8 @@ namespace display::platform {
 namespace {
 
 // Built fonts by request, so that rebuilding the same font keeps its rendered glyphs. Beyond
-// FONTKEPT different requests the oldest are let go (fonts in use live on in their contexts).
-constexpr size_t FONTKEPT = 32;
+// kFontsKept different requests the oldest are let go (fonts in use live on in their contexts).
+constexpr size_t kFontsKept = 32;
 
 using Key = std::tuple<int32_t, int32_t, int32_t, bool, bool, bool, std::string>;
 
@@ -24,7 +24,7 @@ std::shared_ptr<const Font> fontFor(const FontRequest& r) {
   if (auto it = built.find(key); it != built.end()) return it->second;
   auto font = buildFont(r);
   if (!font) return nullptr;
-  if (built.size() >= FONTKEPT) built.clear();
+  if (built.size() >= kFontsKept) built.clear();
   built.emplace(key, font);
   return font;
 }

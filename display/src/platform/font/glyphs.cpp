@@ -34,13 +34,13 @@ FT_Library library() {
 }
 
 // Windows-1252 at 0x80 to 0x9F; the other bytes are their own code points.
-constexpr uint16_t CP1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                 0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+constexpr uint16_t kCp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                  0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
 FT_ULong codePoint(uint8_t byte) {
-  return byte >= 0x80 && byte < 0xA0 ? CP1252[byte - 0x80] : byte;
+  return byte >= 0x80 && byte < 0xA0 ? kCp1252[byte - 0x80] : byte;
 }
 
 int32_t rounded(double v) { return static_cast<int32_t>(std::lround(v)); }
@@ -97,8 +97,8 @@ const Glyph& Font::glyph(uint8_t byte) const {
 }
 
 std::shared_ptr<const Font> buildFont(const FontRequest& request) {
-  if (std::abs(int64_t{request.height}) > MAXFONTSIZE) return nullptr;
-  if (std::abs(int64_t{request.width}) > MAXFONTSIZE) return nullptr;
+  if (std::abs(int64_t{request.height}) > kMaxFontSize) return nullptr;
+  if (std::abs(int64_t{request.width}) > kMaxFontSize) return nullptr;
   if (!library()) return nullptr;
   const bool bold = request.weight >= 600;
   const FontFile file = findFontFile(request.face, bold, request.italic);
@@ -120,7 +120,7 @@ std::shared_ptr<const Font> buildFont(const FontRequest& request) {
     emY = -static_cast<double>(request.height);
     font->cell = std::max(1, rounded((asc + desc) * emY / upem));
   } else {
-    font->cell = request.height == 0 ? DEFAULTCELL : request.height;
+    font->cell = request.height == 0 ? kDefaultCell : request.height;
     emY = font->cell * upem / (asc + desc);
   }
   font->ascent = std::clamp(rounded(asc * emY / upem), 0, font->cell);

@@ -20,10 +20,10 @@ std::array<MSG, kQueueSize> queue;
 size_t queueHead = 0;
 size_t queueCount = 0;
 
-constexpr int32_t HTCLIENT = 1;
-constexpr int32_t WHEEL_DELTA = 120;
-constexpr uint32_t MK_LBUTTON = 1, MK_RBUTTON = 2, MK_SHIFT = 4, MK_CONTROL = 8, MK_MBUTTON = 16,
-                   MK_XBUTTON1 = 32, MK_XBUTTON2 = 64;
+constexpr int32_t kHitClient = 1;
+constexpr int32_t kWheelDelta = 120;
+constexpr uint32_t kLeftButtonHeld = 1, kRightButtonHeld = 2, kShiftHeld = 4, kControlHeld = 8,
+                   kMiddleButtonHeld = 16, kX1ButtonHeld = 32, kX2ButtonHeld = 64;
 
 void push(const MSG& m) {
   if (queueCount == kQueueSize) return;
@@ -60,14 +60,14 @@ uint32_t target(uint32_t windowId) {
 // The buttons held (SDL's mask) and the Shift and Ctrl keys, as the mouse events' flags.
 int32_t mouseFlags(uint32_t buttons) {
   uint32_t flags = 0;
-  if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
-  if (buttons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
-  if (buttons & SDL_BUTTON_MMASK) flags |= MK_MBUTTON;
-  if (buttons & SDL_BUTTON_X1MASK) flags |= MK_XBUTTON1;
-  if (buttons & SDL_BUTTON_X2MASK) flags |= MK_XBUTTON2;
+  if (buttons & SDL_BUTTON_LMASK) flags |= kLeftButtonHeld;
+  if (buttons & SDL_BUTTON_RMASK) flags |= kRightButtonHeld;
+  if (buttons & SDL_BUTTON_MMASK) flags |= kMiddleButtonHeld;
+  if (buttons & SDL_BUTTON_X1MASK) flags |= kX1ButtonHeld;
+  if (buttons & SDL_BUTTON_X2MASK) flags |= kX2ButtonHeld;
   const SDL_Keymod mods = SDL_GetModState();
-  if (mods & KMOD_SHIFT) flags |= MK_SHIFT;
-  if (mods & KMOD_CTRL) flags |= MK_CONTROL;
+  if (mods & KMOD_SHIFT) flags |= kShiftHeld;
+  if (mods & KMOD_CTRL) flags |= kControlHeld;
   return static_cast<int32_t>(flags);
 }
 
@@ -83,7 +83,7 @@ int32_t keyLparam(const SDL_KeyboardEvent& k) {
 // The pointer is over the window: it asks for its shape before the mouse event is queued.
 void pointerOver(uint32_t window, uint32_t mouseMessage) {
   sendMessage(window, WM_SETCURSOR, static_cast<int32_t>(window),
-              packWords(HTCLIENT, static_cast<int32_t>(mouseMessage)));
+              packWords(kHitClient, static_cast<int32_t>(mouseMessage)));
 }
 
 void windowEvent(const SDL_WindowEvent& e) {
@@ -94,12 +94,12 @@ void windowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       if (w->minimized) break;  // the size is reported when the window comes back
       const bool big = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_MAXIMIZED) != 0;
-      reportSize(id, e.data1, e.data2, big ? SIZE_MAXIMIZED : SIZE_RESTORED);
+      reportSize(id, e.data1, e.data2, big ? kSizeMaximized : kSizeRestored);
       break;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
       w->minimized = true;
-      reportSize(id, 0, 0, SIZE_MINIMIZED);
+      reportSize(id, 0, 0, kSizeMinimized);
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: {
@@ -109,7 +109,7 @@ void windowEvent(const SDL_WindowEvent& e) {
       int32_t height = 0;
       SDL_GetWindowSize(w->window, &width, &height);
       reportSize(id, width, height,
-                 e.event == SDL_WINDOWEVENT_MAXIMIZED ? SIZE_MAXIMIZED : SIZE_RESTORED);
+                 e.event == SDL_WINDOWEVENT_MAXIMIZED ? kSizeMaximized : kSizeRestored);
       break;
     }
     case SDL_WINDOWEVENT_MOVED:
@@ -203,7 +203,7 @@ void wheelEvent(const SDL_MouseWheelEvent& e) {
   screenY += e.mouseY;
   const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
   const auto distance = [sign](int32_t notches, float precise) {
-    const double d = notches != 0 ? static_cast<double>(notches) * WHEEL_DELTA
+    const double d = notches != 0 ? static_cast<double>(notches) * kWheelDelta
                                   : static_cast<double>(std::lround(precise * 120.0));
     return static_cast<int32_t>(std::clamp(d * sign, -32768.0, 32767.0));
   };

@@ -14,16 +14,16 @@ uint32_t messageBox(uint32_t owner, const char* text, const char* caption, uint3
     int id;
     const char* label;
   };
-  constexpr int OK = 1, CANCEL = 2, ABORT = 3, RETRY = 4, IGNORE = 5, YES = 6, NO = 7,
-                TRYAGAIN = 10, CONTINUE = 11;
+  constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7,
+                kTryAgain = 10, kContinue = 11;
   static constexpr std::array<std::array<Button, 3>, 7> sets{{
-      {{{OK, "OK"}}},
-      {{{OK, "OK"}, {CANCEL, "Cancel"}}},
-      {{{ABORT, "Abort"}, {RETRY, "Retry"}, {IGNORE, "Ignore"}}},
-      {{{YES, "Yes"}, {NO, "No"}, {CANCEL, "Cancel"}}},
-      {{{YES, "Yes"}, {NO, "No"}}},
-      {{{RETRY, "Retry"}, {CANCEL, "Cancel"}}},
-      {{{CANCEL, "Cancel"}, {TRYAGAIN, "Try Again"}, {CONTINUE, "Continue"}}},
+      {{{kOk, "OK"}}},
+      {{{kOk, "OK"}, {kCancel, "Cancel"}}},
+      {{{kAbort, "Abort"}, {kRetry, "Retry"}, {kIgnore, "Ignore"}}},
+      {{{kYes, "Yes"}, {kNo, "No"}, {kCancel, "Cancel"}}},
+      {{{kYes, "Yes"}, {kNo, "No"}}},
+      {{{kRetry, "Retry"}, {kCancel, "Cancel"}}},
+      {{{kCancel, "Cancel"}, {kTryAgain, "Try Again"}, {kContinue, "Continue"}}},
   }};
   const uint32_t kind = (flags & 0xF) < sets.size() ? flags & 0xF : 0;
   const uint32_t defaultIndex = (flags >> 8) & 0xF;
@@ -38,7 +38,7 @@ uint32_t messageBox(uint32_t owner, const char* text, const char* caption, uint3
     if (static_cast<uint32_t>(count) == defaultIndex) {
       d.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     }
-    if (b.id == CANCEL || (kind == 0 && b.id == OK)) {
+    if (b.id == kCancel || (kind == 0 && b.id == kOk)) {
       d.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
       escape = b.id;
     }

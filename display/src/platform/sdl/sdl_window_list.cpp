@@ -79,7 +79,7 @@ uint32_t createWindow(const char* className, int32_t x, int32_t y, int32_t width
   int32_t clientHeight = 0;
   SDL_GetWindowSize(window, &clientWidth, &clientHeight);
   sendMessage(id, WM_CREATE, 0, 0);
-  reportSize(id, clientWidth, clientHeight, SIZE_RESTORED);
+  reportSize(id, clientWidth, clientHeight, kSizeRestored);
   showAgain(id);
   return windowExists(id) ? id : 0;
 }

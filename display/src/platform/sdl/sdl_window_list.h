@@ -26,9 +26,9 @@ struct LiveWindow {
 };
 
 // The size and kind values of size events.
-inline constexpr int32_t SIZE_RESTORED = 0;
-inline constexpr int32_t SIZE_MINIMIZED = 1;
-inline constexpr int32_t SIZE_MAXIMIZED = 2;
+inline constexpr int32_t kSizeRestored = 0;
+inline constexpr int32_t kSizeMinimized = 1;
+inline constexpr int32_t kSizeMaximized = 2;
 
 // Two 16-bit values in one parameter: `low` in bits 0 to 15, `high` in bits 16 to 31.
 inline int32_t packWords(int32_t low, int32_t high) {

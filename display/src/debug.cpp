@@ -9,22 +9,22 @@
 namespace display {
 namespace {
 
-bool pixelsOf(PBITMAP B, platform::Target& t) {
+bool pixelsOf(PBITMAP B, raster::Target& t) {
   if (B == nullptr) return false;
-  const platform::Context* c = platform::contextOf(B->DC);
-  return c != nullptr && platform::targetOf(*c, t);
+  const raster::Context* c = raster::contextOf(B->DC);
+  return c != nullptr && raster::targetOf(*c, t);
 }
 
 }  // namespace
 
 uint32_t GETPIXEL(PBITMAP B, int32_t X, int32_t Y) {
-  platform::Target t;
+  raster::Target t;
   if (!pixelsOf(B, t) || X < 0 || Y < 0 || X >= t.width || Y >= t.height) return NOPIXEL;
   return t.pixels[int64_t{Y} * t.width + X];
 }
 
 bool SAVEBMP(PBITMAP B, const std::string& path) {
-  platform::Target t;
+  raster::Target t;
   if (!pixelsOf(B, t)) return false;
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;

@@ -13,7 +13,7 @@ int32_t asSigned(uint32_t v) { return static_cast<int32_t>(v); }
 }  // namespace
 
 void SETFONT(PBITMAP B) {
-  platform::deleteObject(_FNS);
+  raster::deleteObject(_FNS);
   platform::FontRequest request;
   request.height = asSigned(_FH);
   request.width = asSigned(_FW);
@@ -23,8 +23,8 @@ void SETFONT(PBITMAP B) {
   request.strikeout = _FSK != 0;
   request.charset = _FCS;
   request.face = PC2AS(AS2PC(_FFN));
-  _FNS = platform::createFont(request);
-  if (B) platform::selectObject(B->DC, _FNS);
+  _FNS = raster::createFont(request);
+  if (B) raster::selectObject(B->DC, _FNS);
 }
 
 void SETFONT() { SETFONT(_PMAIN); }
@@ -42,7 +42,7 @@ void SETFONTNAME(const std::string& S) {
 
 // Measured in the current font, the one DRAWTEXTXY paints with on the surfaces given it.
 void GETSTRINGSIZE(const std::string& S) {
-  platform::textExtent(_FNS, AS2PC(S), S.size(), _STRZ.CX, _STRZ.CY);
+  raster::textExtent(_FNS, AS2PC(S), S.size(), _STRZ.CX, _STRZ.CY);
 }
 
 uint32_t GETSTRINGWIDTH(const std::string& S) {
@@ -52,9 +52,9 @@ uint32_t GETSTRINGWIDTH(const std::string& S) {
 
 void DRAWTEXTXY(PBITMAP B, const std::string& S, uint32_t X, uint32_t Y, uint32_t C) {
   if (!B) return;
-  platform::setTextColor(B->DC, C);
-  platform::setTransparentBackground(B->DC, true);
-  platform::textOut(B->DC, asSigned(X), asSigned(Y), AS2PC(S), S.size());
+  raster::setTextColor(B->DC, C);
+  raster::setTransparentBackground(B->DC, true);
+  raster::textOut(B->DC, asSigned(X), asSigned(Y), AS2PC(S), S.size());
   _FX = X + GETSTRINGWIDTH(S);
   _FY = Y;
 }
@@ -66,8 +66,8 @@ void DRAWTEXTXY(const std::string& S, uint32_t X, uint32_t Y, uint32_t C) {
 bool fontFound(const std::string& S) {
   platform::FontRequest request;
   request.face = S;
-  const uint32_t font = platform::createFont(request);
-  platform::deleteObject(font);
+  const uint32_t font = raster::createFont(request);
+  raster::deleteObject(font);
   return font != 0;
 }
 

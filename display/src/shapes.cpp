@@ -58,8 +58,8 @@ int64_t nearest(int32_t r, double angle, bool sine) {
 void LINE(PBITMAP B, int32_t X, int32_t Y, int32_t W, int32_t H, uint32_t C) {
   if (!B) return;
   SETPENCOLOR(B, C);
-  platform::moveTo(B->DC, X, Y);
-  platform::lineTo(B->DC, sum(X, W), sum(Y, H));
+  raster::moveTo(B->DC, X, Y);
+  raster::lineTo(B->DC, sum(X, W), sum(Y, H));
 }
 
 void LINE(uint32_t X, uint32_t Y, int32_t W, int32_t H, uint32_t C) {
@@ -71,7 +71,7 @@ void LINE(uint32_t X, uint32_t Y, int32_t W, int32_t H) { LINE(X, Y, W, H, _CFG)
 void BAR(PBITMAP B, int32_t X, int32_t Y, int32_t W, int32_t H, uint32_t C) {
   if (!B) return;
   SETBRUSHCOLOR(B, C);
-  platform::fillRect(B->DC, X, Y, sum(X, W), sum(Y, H));
+  raster::fillRect(B->DC, X, Y, sum(X, W), sum(Y, H));
 }
 
 void BAR(uint32_t X, uint32_t Y, int32_t W, int32_t H, uint32_t C) {
@@ -105,8 +105,8 @@ void ELLIPSE(PBITMAP B, int32_t X, int32_t Y, int32_t RX, int32_t RY, double SA,
   const int32_t YS = sum(Y, nearest(RY, SA, true));
   const int32_t XE = sum(X, nearest(RX, EA, false));
   const int32_t YE = sum(Y, nearest(RY, EA, true));
-  platform::pie(B->DC, sum(X, -int64_t{RX}), sum(Y, -int64_t{RY}), sum(X, RX), sum(Y, RY), XS, YS,
-                XE, YE);
+  raster::pie(B->DC, sum(X, -int64_t{RX}), sum(Y, -int64_t{RY}), sum(X, RX), sum(Y, RY), XS, YS, XE,
+              YE);
 }
 
 void ELLIPSE(int32_t X, int32_t Y, int32_t RX, int32_t RY, double SA, double EA, uint32_t CFG,

@@ -33,17 +33,17 @@ int32_t clamped(uint32_t v) {
 // Gives record r its context and bitmap and fills it. When the platform keeps refusing, r is
 // left with DC and HANDLE 0: a surface on which every operation does nothing.
 void build(BITMAP& r) {
-  _DC = platform::getDc(_HW);
-  for (int i = 0; r.DC == 0 && i < kCreateAttempts; ++i) r.DC = platform::createDc();
+  _DC = raster::getDc(_HW);
+  for (int i = 0; r.DC == 0 && i < kCreateAttempts; ++i) r.DC = raster::createDc();
   for (int i = 0; r.DC != 0 && r.HANDLE == 0 && i < kCreateAttempts; ++i) {
-    r.HANDLE = platform::createBitmap(asSigned(r.WIDTH), asSigned(r.HEIGHT));
+    r.HANDLE = raster::createBitmap(asSigned(r.WIDTH), asSigned(r.HEIGHT));
   }
   if (r.HANDLE == 0) {
-    platform::deleteObject(r.DC);
+    raster::deleteObject(r.DC);
     r.DC = 0;
     return;
   }
-  platform::selectObject(r.DC, r.HANDLE);
+  raster::selectObject(r.DC, r.HANDLE);
   CLEAR(&r, r.COLOR);
 }
 
@@ -55,9 +55,9 @@ void blend(PBITMAP BS, PBITMAP BD, int32_t xs, int32_t ys, int32_t ws, int32_t h
   T.HEIGHT = static_cast<uint32_t>(hd);
   T.COLOR = K;
   build(T);
-  platform::plainCopy(T.DC, 0, 0, wd, hd, BD->DC, xd, yd, wd, hd);
-  platform::keyedCopy(T.DC, 0, 0, wd, hd, BS->DC, xs, ys, ws, hs, K);
-  platform::blendCopy(BD->DC, xd, yd, wd, hd, T.DC, 0, 0, wd, hd, 255 - A);
+  raster::plainCopy(T.DC, 0, 0, wd, hd, BD->DC, xd, yd, wd, hd);
+  raster::keyedCopy(T.DC, 0, 0, wd, hd, BS->DC, xs, ys, ws, hs, K);
+  raster::blendCopy(BD->DC, xd, yd, wd, hd, T.DC, 0, 0, wd, hd, 255 - A);
   RELEASEBMP(&T);
 }
 
@@ -80,9 +80,9 @@ PBITMAP CREATEBMP(PBITMAP B) {
 
 void RELEASEBMP(PBITMAP B) {
   if (!B) return;
-  platform::releaseDc(B->HANDLE, B->DC);
-  platform::deleteObject(B->DC);
-  platform::deleteObject(B->HANDLE);
+  raster::releaseDc(B->HANDLE, B->DC);
+  raster::deleteObject(B->DC);
+  raster::deleteObject(B->HANDLE);
 }
 
 void RELEASEBMP() {
@@ -93,7 +93,7 @@ void RELEASEBMP() {
 void CLEAR(PBITMAP B, uint32_t C) {
   if (!B) return;
   SETBRUSHCOLOR(B, C);
-  platform::fillRect(B->DC, 0, 0, clamped(B->WIDTH), clamped(B->HEIGHT));
+  raster::fillRect(B->DC, 0, 0, clamped(B->WIDTH), clamped(B->HEIGHT));
 }
 
 void CLEAR(PBITMAP B) { CLEAR(B, _CBG); }
@@ -101,15 +101,15 @@ void CLEAR(PBITMAP B) { CLEAR(B, _CBG); }
 void CLEAR() { CLEAR(_PMAIN); }
 
 void SETPENCOLOR(PBITMAP B, uint32_t C) {
-  platform::deleteObject(_PE);
-  _PE = C == TRANSPARENT ? platform::nullPen() : platform::createPen(C);
-  if (B) platform::selectObject(B->DC, _PE);
+  raster::deleteObject(_PE);
+  _PE = C == TRANSPARENT ? raster::nullPen() : raster::createPen(C);
+  if (B) raster::selectObject(B->DC, _PE);
 }
 
 void SETBRUSHCOLOR(PBITMAP B, uint32_t C) {
-  platform::deleteObject(_BR);
-  _BR = C == TRANSPARENT ? platform::nullBrush() : platform::createBrush(C);
-  if (B) platform::selectObject(B->DC, _BR);
+  raster::deleteObject(_BR);
+  _BR = C == TRANSPARENT ? raster::nullBrush() : raster::createBrush(C);
+  if (B) raster::selectObject(B->DC, _BR);
 }
 
 uint8_t GETALPHA(uint32_t C) { return static_cast<uint8_t>(C >> 24); }
@@ -120,8 +120,8 @@ void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t XS, uint32_t YS, uint32_t WS, uint
   const uint8_t A = GETALPHA(C);
   const uint32_t K = C & 0xFFFFFF;
   if (A == 0) {
-    platform::keyedCopy(BD->DC, asSigned(XD), asSigned(YD), asSigned(WD), asSigned(HD), BS->DC,
-                        asSigned(XS), asSigned(YS), asSigned(WS), asSigned(HS), K);
+    raster::keyedCopy(BD->DC, asSigned(XD), asSigned(YD), asSigned(WD), asSigned(HD), BS->DC,
+                      asSigned(XS), asSigned(YS), asSigned(WS), asSigned(HS), K);
     return;
   }
   blend(BS, BD, asSigned(XS), asSigned(YS), asSigned(WS), asSigned(HS), asSigned(XD), asSigned(YD),

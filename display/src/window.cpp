@@ -56,7 +56,7 @@ void WINCREATE() { _HW = platform::createWindow(_WC.LPSZCLASSNAME, _X, _Y, _W, _
 
 void WINCREATEMAIN() {
   RELEASEBMP();
-  _DC = platform::getDc(_HW);
+  _DC = raster::getDc(_HW);
   _MSCR = BITMAP{};
   _MSCR.HANDLE = _HW;
   _MSCR.DC = _DC;

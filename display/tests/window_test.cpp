@@ -96,7 +96,7 @@ TEST_F(Window, OpensWithTheClientSizeAndAClearedBackBuffer) {
   FRESHWIN();
   EXPECT_EQ(_MSCNTI, (frames + 1) % _MSCNTMAX);
   int32_t pw = 0, ph = 0;
-  const uint32_t* pixels = platform::windowPixels(_HW, pw, ph);
+  const uint32_t* pixels = raster::windowPixels(_HW, pw, ph);
   ASSERT_NE(pixels, nullptr);
   EXPECT_EQ(pw, 320);
   EXPECT_EQ(ph, 240);
@@ -144,7 +144,7 @@ TEST_F(Window, AResizeRebuildsBothSurfacesAndRedraws) {
   EXPECT_NE(_FNS, font);  // the font given again to the new back buffer
   EXPECT_EQ(draws, 1);
   int32_t pw = 0, ph = 0;
-  platform::windowPixels(_HW, pw, ph);
+  raster::windowPixels(_HW, pw, ph);
   EXPECT_EQ(pw, 300);
   EXPECT_EQ(ph, 180);
   CLEAR(_PMAIN, 0x00FF00);
@@ -235,7 +235,7 @@ TEST_F(Window, CloseWinEndsEverything) {
   EXPECT_EQ(_DC, 0u);
   EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
   int32_t pw = 0, ph = 0;
-  EXPECT_EQ(platform::windowPixels(id, pw, ph), nullptr);
+  EXPECT_EQ(raster::windowPixels(id, pw, ph), nullptr);
   // Everything after the end is harmless.
   FRESHWIN();
   SETTITLE("gone");

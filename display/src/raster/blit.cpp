@@ -8,7 +8,7 @@
 #include "raster/canvas.h"
 #include "raster/raster.h"
 
-namespace display::platform {
+namespace display::raster {
 namespace {
 
 // Source coordinate of destination offset i when n source pixels stretch over m.
@@ -121,4 +121,4 @@ void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint
        });
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace display::platform {
+namespace display::raster {
 
 // Opaque copy that leaves out source pixels of colour key (the low 24 bits).
 void keyedCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
@@ -19,4 +19,4 @@ void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint
 void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs, uint8_t opacity);
 
-}  // namespace display::platform
+}  // namespace display::raster

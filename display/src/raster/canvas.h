@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace display::platform {
+struct Font;  // a built font with its glyph cache (platform/platform.h)
+}  // namespace display::platform
+
+namespace display::raster {
 
 // A pixel buffer: row-major, width x height colours.
 struct Pixels {
@@ -24,8 +28,6 @@ struct Paint {
   uint32_t color = 0;  // low 24 bits only
 };
 
-struct Font;  // a built font with its glyph cache (text.cpp)
-
 // A drawing context: what it paints into and what it paints with.
 struct Context {
   std::shared_ptr<Pixels> bitmap;  // selected bitmap of an off-screen context
@@ -33,7 +35,7 @@ struct Context {
   bool isWindow = false;
   Paint pen{true, 0};  // a copy: deleting the pen leaves what it painted with
   Paint brush{true, 0xFFFFFF};
-  std::shared_ptr<const Font> font;  // nullptr: the default font
+  std::shared_ptr<const platform::Font> font;  // nullptr: the default font
   uint32_t textColor = 0;
   uint32_t backgroundColor = 0xFFFFFF;
   bool transparentBackground = false;
@@ -60,15 +62,15 @@ uint32_t createPen(uint32_t color);                    // solid one-pixel pen of
 uint32_t createBrush(uint32_t color);                  // solid brush of the low 24 bits
 uint32_t nullPen();    // stock pen that paints nothing; never deleted
 uint32_t nullBrush();  // stock brush that paints nothing; never deleted
-uint32_t addFont(std::shared_ptr<const Font> font);  // a handle for a built font
-bool selectObject(uint32_t dc, uint32_t object);     // a bitmap, pen, brush or font into dc
+uint32_t addFont(std::shared_ptr<const platform::Font> font);  // a handle for a built font
+bool selectObject(uint32_t dc, uint32_t object);  // a bitmap, pen, brush or font into dc
 // Deletes a context, bitmap, pen, brush or font; contexts that hold it keep using it.
 // Window contexts and stock objects are refused.
 bool deleteObject(uint32_t object);
 
-Context* contextOf(uint32_t dc);                      // nullptr unless a live context
-std::shared_ptr<const Font> fontOf(uint32_t handle);  // nullptr unless a live font
-bool targetOf(const Context& c, Target& t);           // false when the context has no pixels
+Context* contextOf(uint32_t dc);                                // nullptr unless a live context
+std::shared_ptr<const platform::Font> fontOf(uint32_t handle);  // nullptr unless a live font
+bool targetOf(const Context& c, Target& t);  // false when the context has no pixels
 void painted(const Target& t);  // tells the window system that a window's pixels changed
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -5,10 +5,10 @@
 #include "raster/canvas.h"
 #include "raster/screen.h"
 
-namespace display::platform {
+namespace display::raster {
 namespace {
 
-enum Kind : uint32_t { KCONTEXT = 1, KBITMAP = 2, KPEN = 3, KBRUSH = 4, KFONT = 5 };
+enum Kind : uint32_t { kContextKind = 1, kBitmapKind = 2, kPenKind = 3, kBrushKind = 4, kFontKind = 5 };
 constexpr uint32_t kKindShift = 28;
 constexpr uint32_t kSerialMask = (uint32_t{1} << kKindShift) - 1;
 
@@ -60,17 +60,17 @@ struct Table {
 };
 
 struct Objects {
-  Table<Context> contexts{KCONTEXT};
-  Table<std::shared_ptr<Pixels>> bitmaps{KBITMAP};
-  Table<Paint> pens{KPEN};
-  Table<Paint> brushes{KBRUSH};
-  Table<std::shared_ptr<const Font>> fonts{KFONT};
+  Table<Context> contexts{kContextKind};
+  Table<std::shared_ptr<Pixels>> bitmaps{kBitmapKind};
+  Table<Paint> pens{kPenKind};
+  Table<Paint> brushes{kBrushKind};
+  Table<std::shared_ptr<const platform::Font>> fonts{kFontKind};
   std::unordered_map<uint32_t, uint32_t> windowContexts;  // window -> its context
   std::unordered_map<uint32_t, Pixels> windowBuffers;     // window -> its client pixels
 
   Objects() {
-    pens.items.emplace(uint32_t{KPEN} << kKindShift, Paint{false, 0});
-    brushes.items.emplace(uint32_t{KBRUSH} << kKindShift, Paint{false, 0});
+    pens.items.emplace(uint32_t{kPenKind} << kKindShift, Paint{false, 0});
+    brushes.items.emplace(uint32_t{kBrushKind} << kKindShift, Paint{false, 0});
   }
 };
 
@@ -127,10 +127,10 @@ uint32_t createBrush(uint32_t color) {
   return objects().brushes.add(Paint{true, color & 0xFFFFFF});
 }
 
-uint32_t nullPen() { return uint32_t{KPEN} << kKindShift; }
-uint32_t nullBrush() { return uint32_t{KBRUSH} << kKindShift; }
+uint32_t nullPen() { return uint32_t{kPenKind} << kKindShift; }
+uint32_t nullBrush() { return uint32_t{kBrushKind} << kKindShift; }
 
-uint32_t addFont(std::shared_ptr<const Font> font) {
+uint32_t addFont(std::shared_ptr<const platform::Font> font) {
   return font ? objects().fonts.add(std::move(font)) : 0;
 }
 
@@ -139,13 +139,13 @@ bool selectObject(uint32_t dc, uint32_t object) {
   Context* c = all.contexts.find(dc);
   if (!c) return false;
   switch (kindOf(object)) {
-    case KBITMAP:
+    case kBitmapKind:
       return !c->isWindow && selectFrom(all.bitmaps, object, c->bitmap);
-    case KPEN:
+    case kPenKind:
       return selectFrom(all.pens, object, c->pen);
-    case KBRUSH:
+    case kBrushKind:
       return selectFrom(all.brushes, object, c->brush);
-    case KFONT:
+    case kFontKind:
       return selectFrom(all.fonts, object, c->font);
     default:
       return false;
@@ -156,16 +156,16 @@ bool deleteObject(uint32_t object) {
   Objects& all = objects();
   if (isStock(object)) return false;
   switch (kindOf(object)) {
-    case KCONTEXT:
+    case kContextKind:
       if (const Context* c = all.contexts.find(object); c && c->isWindow) return false;
       return all.contexts.erase(object);
-    case KBITMAP:
+    case kBitmapKind:
       return all.bitmaps.erase(object);
-    case KPEN:
+    case kPenKind:
       return all.pens.erase(object);
-    case KBRUSH:
+    case kBrushKind:
       return all.brushes.erase(object);
-    case KFONT:
+    case kFontKind:
       return all.fonts.erase(object);
     default:
       return false;
@@ -174,7 +174,7 @@ bool deleteObject(uint32_t object) {
 
 Context* contextOf(uint32_t dc) { return objects().contexts.find(dc); }
 
-std::shared_ptr<const Font> fontOf(uint32_t handle) {
+std::shared_ptr<const platform::Font> fontOf(uint32_t handle) {
   auto* f = objects().fonts.find(handle);
   return f ? *f : nullptr;
 }
@@ -217,4 +217,4 @@ const uint32_t* windowPixels(uint32_t window, int32_t& width, int32_t& height) {
 
 void dropWindowPixels(uint32_t window) { objects().windowBuffers.erase(window); }
 
-}  // namespace display::platform
+}  // namespace display::raster

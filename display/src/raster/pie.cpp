@@ -8,7 +8,7 @@
 
 #include "raster/raster.h"
 
-namespace display::platform {
+namespace display::raster {
 namespace {
 
 // Radii up to this size are rasterized in exact integer arithmetic.
@@ -152,4 +152,4 @@ void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, 
   painted(t);
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-namespace display::platform {
+namespace display::raster {
 
 // A few pixels one by one, then the filled part copied onto what follows, doubling each time:
 // memcpy writes long runs at memory speed.
@@ -120,4 +120,4 @@ void lineTo(uint32_t dc, int32_t x, int32_t y) {
   painted(t);
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

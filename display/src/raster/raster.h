@@ -7,7 +7,7 @@
 
 #include "raster/canvas.h"
 
-namespace display::platform {
+namespace display::raster {
 
 // Fills columns left..right-1 of rows top..bottom-1 with the context's brush; a rectangle
 // given with right < left or bottom < top is first put in order.
@@ -37,4 +37,4 @@ void fillPixels(uint32_t* p, size_t n, uint32_t c);  // p[0..n-1] := c
 // Paints columns x0..x1 of row y (inclusive, clipped) in colour c.
 void fillSpan(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);
 
-}  // namespace display::platform
+}  // namespace display::raster

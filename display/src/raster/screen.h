@@ -1,12 +1,12 @@
 // Where the platform's drawing objects meet the window system: a window owns a client-sized
 // pixel buffer that its drawing context paints, and the window system shows it.
 // The drawing side (pixel buffers, contexts, pens, brushes, fonts) implements these; the
-// window side (SDL) calls them and sets the hook.
+// window side (the platform backend) calls them and sets the hook.
 #pragma once
 
 #include <cstdint>
 
-namespace display::platform {
+namespace display::raster {
 
 // Makes (or resizes) the pixel buffer of window `window` to width x height; content undefined.
 void setWindowPixels(uint32_t window, int32_t width, int32_t height);
@@ -19,4 +19,4 @@ void dropWindowPixels(uint32_t window);
 // them; nullptr while no window system is attached.
 inline void (*onWindowPainted)(uint32_t window) = nullptr;
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -9,7 +9,7 @@
 #include "raster/canvas.h"
 #include "raster/raster.h"
 
-namespace display::platform {
+namespace display::raster {
 namespace {
 
 // Built fonts by request, so that rebuilding the same font keeps its rendered glyphs. Beyond
@@ -18,27 +18,27 @@ constexpr size_t kFontsKept = 32;
 
 using Key = std::tuple<int32_t, int32_t, int32_t, bool, bool, bool, std::string>;
 
-std::shared_ptr<const Font> fontFor(const FontRequest& r) {
-  static std::map<Key, std::shared_ptr<const Font>> built;
+std::shared_ptr<const platform::Font> fontFor(const platform::FontRequest& r) {
+  static std::map<Key, std::shared_ptr<const platform::Font>> built;
   const Key key{r.height, r.width, r.weight >= 600, r.italic, r.underline, r.strikeout, r.face};
   if (auto it = built.find(key); it != built.end()) return it->second;
-  auto font = buildFont(r);
+  auto font = platform::buildFont(r);
   if (!font) return nullptr;
   if (built.size() >= kFontsKept) built.clear();
   built.emplace(key, font);
   return font;
 }
 
-std::shared_ptr<const Font> defaultFont() {
-  static const std::shared_ptr<const Font> font = fontFor(FontRequest{});
+std::shared_ptr<const platform::Font> defaultFont() {
+  static const std::shared_ptr<const platform::Font> font = fontFor(platform::FontRequest{});
   return font;
 }
 
-std::shared_ptr<const Font> fontOrDefault(std::shared_ptr<const Font> font) {
+std::shared_ptr<const platform::Font> fontOrDefault(std::shared_ptr<const platform::Font> font) {
   return font ? font : defaultFont();
 }
 
-int64_t widthOf(const Font& font, const char* s, size_t n) {
+int64_t widthOf(const platform::Font& font, const char* s, size_t n) {
   int64_t w = 0;
   for (size_t i = 0; i < n; ++i) w += font.glyph(static_cast<uint8_t>(s[i])).advance;
   return w;
@@ -46,8 +46,8 @@ int64_t widthOf(const Font& font, const char* s, size_t n) {
 
 // Paints one glyph with its pen position at column x on the cell whose top row is y, kept
 // inside the cell's rows and the target.
-void paintGlyph(const Target& t, const Font& font, const Glyph& g, int64_t x, int64_t y,
-                uint32_t color) {
+void paintGlyph(const Target& t, const platform::Font& font, const platform::Glyph& g, int64_t x,
+                int64_t y, uint32_t color) {
   const int64_t row0 = std::max<int64_t>({0, y, y + g.top});
   const int64_t row1 = std::min<int64_t>({t.height, y + font.cell, y + g.top + g.rows});
   const int64_t col0 = std::max<int64_t>(0, x + g.left);
@@ -66,13 +66,14 @@ void paintGlyph(const Target& t, const Font& font, const Glyph& g, int64_t x, in
   }
 }
 
-void paintBand(const Target& t, const Band& b, int64_t x, int64_t y, int64_t w, uint32_t c) {
+void paintBand(const Target& t, const platform::Band& b, int64_t x, int64_t y, int64_t w,
+               uint32_t c) {
   for (int64_t row = y + b.top; row < y + b.top + b.rows; ++row) fillSpan(t, row, x, x + w - 1, c);
 }
 
 }  // namespace
 
-uint32_t createFont(const FontRequest& request) { return addFont(fontFor(request)); }
+uint32_t createFont(const platform::FontRequest& request) { return addFont(fontFor(request)); }
 
 void setTextColor(uint32_t dc, uint32_t color) {
   if (Context* c = contextOf(dc)) c->textColor = color & 0xFFFFFF;
@@ -96,7 +97,7 @@ void textOut(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n) {
   }
   int64_t pen = x;
   for (size_t i = 0; i < n; ++i) {
-    const Glyph& g = font->glyph(static_cast<uint8_t>(s[i]));
+    const platform::Glyph& g = font->glyph(static_cast<uint8_t>(s[i]));
     paintGlyph(t, *font, g, pen, y, c->textColor);
     pen += g.advance;
   }
@@ -114,4 +115,4 @@ void textExtent(uint32_t font, const char* s, size_t n, int32_t& cx, int32_t& cy
   cy = f->cell;
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -36,7 +36,7 @@ void swapRow(uint32_t* to, const uint32_t* from, size_t n) {
 void paint(const LiveWindow& w, SDL_Surface& surface) {
   int32_t width = 0;
   int32_t height = 0;
-  const uint32_t* pixels = windowPixels(w.id, width, height);
+  const uint32_t* pixels = raster::windowPixels(w.id, width, height);
   if (pixels == nullptr) width = height = 0;
   const int32_t cw = std::min(width, surface.w);
   const int32_t ch = std::min(height, surface.h);

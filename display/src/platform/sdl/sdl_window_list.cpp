@@ -51,7 +51,7 @@ void reportSize(uint32_t id, int32_t width, int32_t height, int32_t kind) {
   if (w == nullptr || (w->reportedWidth == width && w->reportedHeight == height)) return;
   w->reportedWidth = width;
   w->reportedHeight = height;
-  setWindowPixels(id, width, height);
+  raster::setWindowPixels(id, width, height);
   sendMessage(id, WM_SIZE, kind, packWords(width, height));
 }
 
@@ -91,7 +91,7 @@ void destroyWindow(uint32_t window) {
   sendMessage(window, WM_DESTROY, 0, 0);
   w = findWindow(window);
   if (w == nullptr) return;
-  dropWindowPixels(window);
+  raster::dropWindowPixels(window);
   SDL_DestroyWindow(w->window);
   *w = LiveWindow{};
 }

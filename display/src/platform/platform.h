@@ -1,6 +1,6 @@
-// The services under the display library, the one interface its core calls: windows, the
-// event queue, audio and the clock. The SDL backend (platform/sdl/) implements the first three,
-// platform/clock.cpp the clock.
+// The services under the display library, the one interface its core and its rasterizer call:
+// windows, the event queue, audio (the SDL backend in platform/sdl/), the clock
+// (platform/clock.cpp) and fonts (FreeType and fontconfig in platform/font/).
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@
 #include "display/events.h"
 
 namespace display::platform {
+
+// ---- Windows
 
 // The window system under the display library: window classes, windows, titles, message
 // boxes, geometry and the pointer, over SDL2 (platform/sdl/). Windows are named by SDL's window id
@@ -50,6 +52,8 @@ bool windowOrigin(uint32_t window, int32_t& x, int32_t& y);
 void pointerPosition(int32_t& x, int32_t& y);  // on the screen; 0, 0 when unknown
 void setArrowPointer();
 
+// ---- Events
+
 // The window system's event queue, over SDL2 (platform/sdl/): SDL's events become messages with the
 // event numbers, parameter layouts and key codes of the display library's MSG record. Events that
 // the window system delivers straight to a window procedure (creation to pointer shape, 1 to 32)
@@ -70,6 +74,8 @@ void waitEvent(uint32_t ms);
 void dropInput();
 // Puts an event at the end of the queue, behind everything SDL has queued so far.
 void postMessage(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam);
+
+// ---- Audio
 
 // The audio command service, over SDL2 (platform/sdl/): WAV files opened under aliases and played,
 // several at once, through one mixing device. It understands the strings of audio_commands.h:
@@ -94,6 +100,8 @@ void closeAudio();
 // mixing thread. Returns the milliseconds after which to call it again; UINT32_MAX while closed.
 uint32_t restAudio();
 
+// ---- Clock
+
 // The monotonic counter and the sleep under the library's clock.
 
 int64_t performanceCounter();    // counts of the monotonic clock since its own origin
@@ -102,6 +110,8 @@ void sleepMs(uint32_t ms);       // suspends the calling thread
 
 // Tests replace the counter with their own; nullptr reads the real clock.
 inline int64_t (*counterForTest)() = nullptr;
+
+// ---- Fonts
 
 // Fonts, over FreeType and fontconfig (platform/font/): one installed face at the requested size,
 // with its glyphs rendered once per byte and kept, so text is painted from memory.

@@ -1,4 +1,4 @@
-// Where the platform's drawing objects meet the window system: a window owns a client-sized
+// Where the rasterizer's drawing objects meet the window system: a window owns a client-sized
 // pixel buffer that its drawing context paints, and the window system shows it.
 // The drawing side (pixel buffers, contexts, pens, brushes, fonts) implements these; the
 // window side (the platform backend) calls them and sets the hook.

@@ -8,7 +8,13 @@
 namespace display::raster {
 namespace {
 
-enum Kind : uint32_t { kContextKind = 1, kBitmapKind = 2, kPenKind = 3, kBrushKind = 4, kFontKind = 5 };
+enum Kind : uint32_t {
+  kContextKind = 1,
+  kBitmapKind = 2,
+  kPenKind = 3,
+  kBrushKind = 4,
+  kFontKind = 5
+};
 constexpr uint32_t kKindShift = 28;
 constexpr uint32_t kSerialMask = (uint32_t{1} << kKindShift) - 1;
 

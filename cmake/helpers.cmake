@@ -1,8 +1,10 @@
-# tirvo_add_tests(<dir> LIBS <libs...>): one GoogleTest executable per <dir>/*_test.cpp, so a
-# test file under work never stops the others from building. Tests run headless: SDL's
-# offscreen video and dummy audio drivers unless a test sets its own.
+# tirvo_add_tests(<dir> LIBS <libs...> [X11 <names...>]): one GoogleTest executable per
+# <dir>/*_test.cpp, so a test file under work never stops the others from building. Tests run
+# headless: SDL's offscreen video and dummy audio drivers unless a test sets its own. Each
+# executable named under X11 runs once more, whole, as the test X11.<name> on a real X server
+# (tests/support/in-xvfb.sh) with SDL's X11 driver, where Xvfb is installed.
 function(tirvo_add_tests dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;X11" ${ARGN})
   if(NOT TIRVO_TESTS)
     return()
   endif()
@@ -17,6 +19,20 @@ function(tirvo_add_tests dir)
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()
+  if(ARG_X11)
+    find_program(XVFB_PROGRAM Xvfb)
+  endif()
+  if(XVFB_PROGRAM)
+    foreach(name IN LISTS ARG_X11)
+      if(NOT TARGET ${name})
+        message(FATAL_ERROR "tirvo_add_tests: X11 names ${name}, which is no test in ${dir}")
+      endif()
+      add_test(NAME X11.${name}
+               COMMAND ${PROJECT_SOURCE_DIR}/tests/support/in-xvfb.sh $<TARGET_FILE:${name}>)
+      set_tests_properties(X11.${name} PROPERTIES TIMEOUT 300
+                           ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy")
+    endforeach()
+  endif()
 endfunction()
 
 # tirvo_add_benchmarks(<dir> LIBS <libs...>): one Google Benchmark executable per

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "display/conversions.h"
-#include "platform/sdl_audio.h"
+#include "platform/platform.h"
 
 namespace display {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // Sends one command string and returns its reply.
 std::string reply(const std::string& S) {
   std::array<char, MAXCHAR> text{};
-  platform::send_audio_command(AS2PC(S), text.data(), MAXCHAR);
+  platform::sendAudioCommand(AS2PC(S), text.data(), MAXCHAR);
   return PC2AS(text.data());
 }
 

@@ -4,28 +4,28 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace display {
 namespace {
 
-bool pixels_of(PBITMAP B, platform::Target& t) {
+bool pixelsOf(PBITMAP B, raster::Target& t) {
   if (B == nullptr) return false;
-  const platform::Context* c = platform::context_of(B->DC);
-  return c != nullptr && platform::target_of(*c, t);
+  const raster::Context* c = raster::contextOf(B->DC);
+  return c != nullptr && raster::targetOf(*c, t);
 }
 
 }  // namespace
 
 uint32_t GETPIXEL(PBITMAP B, int32_t X, int32_t Y) {
-  platform::Target t;
-  if (!pixels_of(B, t) || X < 0 || Y < 0 || X >= t.width || Y >= t.height) return NOPIXEL;
+  raster::Target t;
+  if (!pixelsOf(B, t) || X < 0 || Y < 0 || X >= t.width || Y >= t.height) return NOPIXEL;
   return t.pixels[int64_t{Y} * t.width + X];
 }
 
 bool SAVEBMP(PBITMAP B, const std::string& path) {
-  platform::Target t;
-  if (!pixels_of(B, t)) return false;
+  raster::Target t;
+  if (!pixelsOf(B, t)) return false;
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
   out << "P6\n" << t.width << ' ' << t.height << "\n255\n";

@@ -2,52 +2,52 @@
 
 #include "display/state.h"
 #include "display/window.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_window.h"
+#include "display_internal.h"
+#include "platform/platform.h"
 
 namespace display {
 namespace {
 
 // The ring's indices are public; one set from outside to a slot that does not exist starts
 // again at slot 1 instead of reaching beyond the ring.
-uint32_t& in_ring(uint32_t& index) {
+uint32_t& inRing(uint32_t& index) {
   if (index < 1 || index > _MSUSRMAX) index = 1;
   return index;
 }
 
-uint32_t next_slot(uint32_t index) { return index + 1 > _MSUSRMAX ? 1 : index + 1; }
+uint32_t nextSlot(uint32_t index) { return index + 1 > _MSUSRMAX ? 1 : index + 1; }
 
 }  // namespace
 
-void ADDMSG(int32_t WP, int32_t LP) {
-  MSG& slot = _MSUSR[in_ring(_MSUSRI)];
+void addUserMessage(int32_t WP, int32_t LP) {
+  MSG& slot = _MSUSR[inRing(_MSUSRI)];
   slot.MESSAGE = WM_USER;
   slot.WPARAM = WP;
   slot.LPARAM = LP;
-  _MSUSRI = next_slot(_MSUSRI);
+  _MSUSRI = nextSlot(_MSUSRI);
 }
 
 bool CUSTOMMSG() {
-  MSG& slot = _MSUSR[in_ring(_MSI)];
+  MSG& slot = _MSUSR[inRing(_MSI)];
   if (slot.MESSAGE == 0) return false;
   _MS = slot;
   slot.MESSAGE = 0;
-  _MSI = next_slot(_MSI);
+  _MSI = nextSlot(_MSI);
   return true;
 }
 
 bool ISNEXTMSG() {
   if (CUSTOMMSG()) return true;
   MSG taken;
-  if (!platform::peek_message(_HW, taken)) return false;
+  if (!platform::peekMessage(_HW, taken)) return false;
   _MS = taken;
   SENDMSG();
   return true;
 }
 
 void SENDMSG() {
-  platform::translate_message(_MS);
-  platform::dispatch_message(_MS);
+  platform::translateMessage(_MS);
+  platform::dispatchMessage(_MS);
 }
 
 bool ISMSG(std::initializer_list<uint32_t> UM) {
@@ -83,14 +83,14 @@ bool ISMOUSEWHEEL() { return ISMSG(WM_MOUSEWHEEL); }
 int32_t GETMOUSEABSX() {
   int32_t x = 0;
   int32_t y = 0;
-  platform::pointer_position(x, y);
+  platform::pointerPosition(x, y);
   return x;
 }
 
 int32_t GETMOUSEABSY() {
   int32_t x = 0;
   int32_t y = 0;
-  platform::pointer_position(x, y);
+  platform::pointerPosition(x, y);
   return y;
 }
 

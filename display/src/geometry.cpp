@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "display/window.h"
-#include "platform/sdl_window.h"
+#include "platform/platform.h"
 
 namespace display {
 namespace {
@@ -19,7 +19,7 @@ Frame frame() {
   int32_t left = 0;
   int32_t top = 0;
   int32_t bottom = 0;
-  platform::frame_size(_HW, left, top, bottom);
+  platform::frameSize(_HW, left, top, bottom);
   const int32_t edge = std::min(bottom, top);
   return Frame{left, edge, top - edge};
 }
@@ -30,9 +30,9 @@ uint32_t GETWIDTH() { return static_cast<uint32_t>(_W); }
 
 uint32_t GETHEIGHT() { return static_cast<uint32_t>(_H); }
 
-int32_t GETSCRWIDTH() { return platform::screen_width(); }
+int32_t GETSCRWIDTH() { return platform::screenWidth(); }
 
-int32_t GETSCRHEIGHT() { return platform::screen_height(); }
+int32_t GETSCRHEIGHT() { return platform::screenHeight(); }
 
 int32_t GETBORDERWIDTH() { return frame().width; }
 
@@ -43,14 +43,14 @@ int32_t GETBORDERTITLE() { return frame().title; }
 int32_t GETPOSX() {
   int32_t x = 0;
   int32_t y = 0;
-  platform::window_origin(_HW, x, y);
+  platform::windowOrigin(_HW, x, y);
   return x;
 }
 
 int32_t GETPOSY() {
   int32_t x = 0;
   int32_t y = 0;
-  platform::window_origin(_HW, x, y);
+  platform::windowOrigin(_HW, x, y);
   return y;
 }
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "display/surface.h"
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace display {
 namespace {
@@ -19,7 +19,7 @@ int32_t sum(int64_t a, int64_t b) {
 }
 
 // The unsigned coordinates of the back-buffer overloads reach the platform as signed.
-int32_t as_signed(uint32_t v) { return static_cast<int32_t>(v); }
+int32_t asSigned(uint32_t v) { return static_cast<int32_t>(v); }
 
 // Sine and cosine in extended precision. The last few angles are remembered, since shapes
 // are mostly drawn with the same angles (0 and 2 PI for every whole ellipse).
@@ -58,12 +58,12 @@ int64_t nearest(int32_t r, double angle, bool sine) {
 void LINE(PBITMAP B, int32_t X, int32_t Y, int32_t W, int32_t H, uint32_t C) {
   if (!B) return;
   SETPENCOLOR(B, C);
-  platform::move_to(B->DC, X, Y);
-  platform::line_to(B->DC, sum(X, W), sum(Y, H));
+  raster::moveTo(B->DC, X, Y);
+  raster::lineTo(B->DC, sum(X, W), sum(Y, H));
 }
 
 void LINE(uint32_t X, uint32_t Y, int32_t W, int32_t H, uint32_t C) {
-  LINE(_PMAIN, as_signed(X), as_signed(Y), W, H, C);
+  LINE(_PMAIN, asSigned(X), asSigned(Y), W, H, C);
 }
 
 void LINE(uint32_t X, uint32_t Y, int32_t W, int32_t H) { LINE(X, Y, W, H, _CFG); }
@@ -71,11 +71,11 @@ void LINE(uint32_t X, uint32_t Y, int32_t W, int32_t H) { LINE(X, Y, W, H, _CFG)
 void BAR(PBITMAP B, int32_t X, int32_t Y, int32_t W, int32_t H, uint32_t C) {
   if (!B) return;
   SETBRUSHCOLOR(B, C);
-  platform::fill_rect(B->DC, X, Y, sum(X, W), sum(Y, H));
+  raster::fillRect(B->DC, X, Y, sum(X, W), sum(Y, H));
 }
 
 void BAR(uint32_t X, uint32_t Y, int32_t W, int32_t H, uint32_t C) {
-  BAR(_PMAIN, as_signed(X), as_signed(Y), W, H, C);
+  BAR(_PMAIN, asSigned(X), asSigned(Y), W, H, C);
 }
 
 void BAR(uint32_t X, uint32_t Y, int32_t W, int32_t H) { BAR(X, Y, W, H, _CFG); }
@@ -91,7 +91,7 @@ void BAR(PBITMAP B, int32_t X, int32_t Y, int32_t W, int32_t H, uint32_t CFG, ui
 }
 
 void BAR(uint32_t X, uint32_t Y, int32_t W, int32_t H, uint32_t CFG, uint32_t CBG) {
-  BAR(_PMAIN, as_signed(X), as_signed(Y), W, H, CFG, CBG);
+  BAR(_PMAIN, asSigned(X), asSigned(Y), W, H, CFG, CBG);
 }
 
 // A radius of 0 or less draws nothing.
@@ -105,8 +105,8 @@ void ELLIPSE(PBITMAP B, int32_t X, int32_t Y, int32_t RX, int32_t RY, double SA,
   const int32_t YS = sum(Y, nearest(RY, SA, true));
   const int32_t XE = sum(X, nearest(RX, EA, false));
   const int32_t YE = sum(Y, nearest(RY, EA, true));
-  platform::pie(B->DC, sum(X, -int64_t{RX}), sum(Y, -int64_t{RY}), sum(X, RX), sum(Y, RY), XS, YS,
-                XE, YE);
+  raster::pie(B->DC, sum(X, -int64_t{RX}), sum(Y, -int64_t{RY}), sum(X, RX), sum(Y, RY), XS, YS, XE,
+              YE);
 }
 
 void ELLIPSE(int32_t X, int32_t Y, int32_t RX, int32_t RY, double SA, double EA, uint32_t CFG,

@@ -6,16 +6,17 @@
 #include <memory>
 #include <vector>
 
-#include "platform/blit.h"
-#include "platform/canvas.h"
-#include "platform/raster.h"
+#include "raster/blit.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
 
 namespace display {
 namespace {
 
 // Attempts at each platform object before CREATEBMP gives up on it. Our platform refuses only
-// sizes it cannot hold (negative, or more than MAXBITMAPPIXELS), so retrying longer would not help.
-constexpr int CREATEATTEMPTS = 3;
+// sizes it cannot hold (negative, or more than kMaxBitmapPixels), so retrying longer would not
+// help.
+constexpr int kCreateAttempts = 3;
 
 // The records CREATEBMP hands out: owned here for the whole run, never freed.
 std::vector<std::unique_ptr<BITMAP>>& records() {
@@ -24,7 +25,7 @@ std::vector<std::unique_ptr<BITMAP>>& records() {
 }
 
 // Sizes and coordinates reach the platform as signed 32-bit values.
-int32_t as_signed(uint32_t v) { return static_cast<int32_t>(v); }
+int32_t asSigned(uint32_t v) { return static_cast<int32_t>(v); }
 int32_t clamped(uint32_t v) {
   return static_cast<int32_t>(std::min<uint32_t>(v, std::numeric_limits<int32_t>::max()));
 }
@@ -32,17 +33,17 @@ int32_t clamped(uint32_t v) {
 // Gives record r its context and bitmap and fills it. When the platform keeps refusing, r is
 // left with DC and HANDLE 0: a surface on which every operation does nothing.
 void build(BITMAP& r) {
-  _DC = platform::get_dc(_HW);
-  for (int i = 0; r.DC == 0 && i < CREATEATTEMPTS; ++i) r.DC = platform::create_dc();
-  for (int i = 0; r.DC != 0 && r.HANDLE == 0 && i < CREATEATTEMPTS; ++i) {
-    r.HANDLE = platform::create_bitmap(as_signed(r.WIDTH), as_signed(r.HEIGHT));
+  _DC = raster::getDc(_HW);
+  for (int i = 0; r.DC == 0 && i < kCreateAttempts; ++i) r.DC = raster::createDc();
+  for (int i = 0; r.DC != 0 && r.HANDLE == 0 && i < kCreateAttempts; ++i) {
+    r.HANDLE = raster::createBitmap(asSigned(r.WIDTH), asSigned(r.HEIGHT));
   }
   if (r.HANDLE == 0) {
-    platform::delete_object(r.DC);
+    raster::deleteObject(r.DC);
     r.DC = 0;
     return;
   }
-  platform::select_object(r.DC, r.HANDLE);
+  raster::selectObject(r.DC, r.HANDLE);
   CLEAR(&r, r.COLOR);
 }
 
@@ -54,9 +55,9 @@ void blend(PBITMAP BS, PBITMAP BD, int32_t xs, int32_t ys, int32_t ws, int32_t h
   T.HEIGHT = static_cast<uint32_t>(hd);
   T.COLOR = K;
   build(T);
-  platform::plain_copy(T.DC, 0, 0, wd, hd, BD->DC, xd, yd, wd, hd);
-  platform::keyed_copy(T.DC, 0, 0, wd, hd, BS->DC, xs, ys, ws, hs, K);
-  platform::blend_copy(BD->DC, xd, yd, wd, hd, T.DC, 0, 0, wd, hd, 255 - A);
+  raster::plainCopy(T.DC, 0, 0, wd, hd, BD->DC, xd, yd, wd, hd);
+  raster::keyedCopy(T.DC, 0, 0, wd, hd, BS->DC, xs, ys, ws, hs, K);
+  raster::blendCopy(BD->DC, xd, yd, wd, hd, T.DC, 0, 0, wd, hd, 255 - A);
   RELEASEBMP(&T);
 }
 
@@ -79,9 +80,9 @@ PBITMAP CREATEBMP(PBITMAP B) {
 
 void RELEASEBMP(PBITMAP B) {
   if (!B) return;
-  platform::release_dc(B->HANDLE, B->DC);
-  platform::delete_object(B->DC);
-  platform::delete_object(B->HANDLE);
+  raster::releaseDc(B->HANDLE, B->DC);
+  raster::deleteObject(B->DC);
+  raster::deleteObject(B->HANDLE);
 }
 
 void RELEASEBMP() {
@@ -92,7 +93,7 @@ void RELEASEBMP() {
 void CLEAR(PBITMAP B, uint32_t C) {
   if (!B) return;
   SETBRUSHCOLOR(B, C);
-  platform::fill_rect(B->DC, 0, 0, clamped(B->WIDTH), clamped(B->HEIGHT));
+  raster::fillRect(B->DC, 0, 0, clamped(B->WIDTH), clamped(B->HEIGHT));
 }
 
 void CLEAR(PBITMAP B) { CLEAR(B, _CBG); }
@@ -100,15 +101,15 @@ void CLEAR(PBITMAP B) { CLEAR(B, _CBG); }
 void CLEAR() { CLEAR(_PMAIN); }
 
 void SETPENCOLOR(PBITMAP B, uint32_t C) {
-  platform::delete_object(_PE);
-  _PE = C == TRANSPARENT ? platform::null_pen() : platform::create_pen(C);
-  if (B) platform::select_object(B->DC, _PE);
+  raster::deleteObject(_PE);
+  _PE = C == TRANSPARENT ? raster::nullPen() : raster::createPen(C);
+  if (B) raster::selectObject(B->DC, _PE);
 }
 
 void SETBRUSHCOLOR(PBITMAP B, uint32_t C) {
-  platform::delete_object(_BR);
-  _BR = C == TRANSPARENT ? platform::null_brush() : platform::create_brush(C);
-  if (B) platform::select_object(B->DC, _BR);
+  raster::deleteObject(_BR);
+  _BR = C == TRANSPARENT ? raster::nullBrush() : raster::createBrush(C);
+  if (B) raster::selectObject(B->DC, _BR);
 }
 
 uint8_t GETALPHA(uint32_t C) { return static_cast<uint8_t>(C >> 24); }
@@ -119,12 +120,12 @@ void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t XS, uint32_t YS, uint32_t WS, uint
   const uint8_t A = GETALPHA(C);
   const uint32_t K = C & 0xFFFFFF;
   if (A == 0) {
-    platform::keyed_copy(BD->DC, as_signed(XD), as_signed(YD), as_signed(WD), as_signed(HD), BS->DC,
-                         as_signed(XS), as_signed(YS), as_signed(WS), as_signed(HS), K);
+    raster::keyedCopy(BD->DC, asSigned(XD), asSigned(YD), asSigned(WD), asSigned(HD), BS->DC,
+                      asSigned(XS), asSigned(YS), asSigned(WS), asSigned(HS), K);
     return;
   }
-  blend(BS, BD, as_signed(XS), as_signed(YS), as_signed(WS), as_signed(HS), as_signed(XD),
-        as_signed(YD), as_signed(WD), as_signed(HD), K, A);
+  blend(BS, BD, asSigned(XS), asSigned(YS), asSigned(WS), asSigned(HS), asSigned(XD), asSigned(YD),
+        asSigned(WD), asSigned(HD), K, A);
 }
 
 void DRAWBMP(PBITMAP BS, PBITMAP BD, uint32_t XD, uint32_t YD, uint32_t WD, uint32_t HD,

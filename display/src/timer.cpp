@@ -3,13 +3,14 @@
 
 #include <cmath>
 
-#include "platform/clock.h"
+#include "display_internal.h"
+#include "platform/platform.h"
 
 namespace display {
 
 double GETTIMER() {
-  const double count = static_cast<double>(platform::performance_counter());
-  const double frequency = static_cast<double>(platform::performance_frequency());
+  const double count = static_cast<double>(platform::performanceCounter());
+  const double frequency = static_cast<double>(platform::performanceFrequency());
   return count / frequency - _TBEGIN;
 }
 
@@ -21,7 +22,7 @@ uint32_t GETTIME() {
   return static_cast<uint32_t>(static_cast<uint64_t>(std::fmod(ms, 4294967296.0)));
 }
 
-void DELAY(uint32_t T) { platform::sleep_ms(T); }
+void DELAY(uint32_t T) { platform::sleepMs(T); }
 
 void ADDFPS() {
   _MSCNTI = _MSCNTI + 1;

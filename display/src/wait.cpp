@@ -3,14 +3,13 @@
 
 #include "display/events.h"
 #include "display/timer.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_events.h"
+#include "platform/platform.h"
 
 namespace display {
 
 void waitForMessage(uint32_t T) {
   if (_MSI >= 1 && _MSI <= _MSUSRMAX && _MSUSR[_MSI].MESSAGE != 0) return;  // a user event
-  platform::wait_event(std::min(T, platform::rest_audio()));
+  platform::waitEvent(std::min(T, platform::restAudio()));
 }
 
 }  // namespace display

@@ -8,8 +8,9 @@
 #include "display/font.h"
 #include "display/surface.h"
 #include "display/timer.h"
-#include "platform/canvas.h"
-#include "platform/sdl_window.h"
+#include "display_internal.h"
+#include "platform/platform.h"
+#include "raster/canvas.h"
 
 namespace display {
 namespace {
@@ -45,17 +46,17 @@ uint16_t WINREGISTER() {
   _WC.LPFNWNDPROC = WNDPROC;
   _WC.HBRBACKGROUND = _CBG;
   _WC.LPSZCLASSNAME = kClassName;
-  return platform::register_class(_WC.LPSZCLASSNAME, _WC.LPFNWNDPROC, _WC.HBRBACKGROUND);
+  return platform::registerClass(_WC.LPSZCLASSNAME, _WC.LPFNWNDPROC, _WC.HBRBACKGROUND);
 }
 
 // This window system takes the client size itself, so no frame is added to _W and _H. The
 // creation and first size events reach WNDPROC before _HW is assigned; the surfaces they build
 // refer to no window until WINCREATEMAIN runs again below.
-void WINCREATE() { _HW = platform::create_window(_WC.LPSZCLASSNAME, _X, _Y, _W, _H); }
+void WINCREATE() { _HW = platform::createWindow(_WC.LPSZCLASSNAME, _X, _Y, _W, _H); }
 
 void WINCREATEMAIN() {
   RELEASEBMP();
-  _DC = platform::get_dc(_HW);
+  _DC = raster::getDc(_HW);
   _MSCR = BITMAP{};
   _MSCR.HANDLE = _HW;
   _MSCR.DC = _DC;
@@ -75,7 +76,7 @@ int32_t WNDPROC(uint32_t HW, uint32_t UM, int32_t WP, int32_t LP) {
   switch (UM) {
     case WM_CREATE:
       WINCREATEMAIN();
-      platform::accept_files(HW);
+      platform::acceptFiles(HW);
       _WINB = true;
       _TBEGIN = GETTIMER();
       return 0;
@@ -94,16 +95,16 @@ int32_t WNDPROC(uint32_t HW, uint32_t UM, int32_t WP, int32_t LP) {
       const int32_t x = GETMOUSEPOSX();
       const int32_t y = GETMOUSEPOSY();
       if (x < 0 || x > _W || y < 0 || y > _H) break;
-      platform::set_arrow_pointer();
+      platform::setArrowPointer();
       return 0;
     }
     case WM_USER:
-      ADDMSG(WP, LP);
+      addUserMessage(WP, LP);
       return 0;
     default:
       break;
   }
-  return platform::default_window_proc(HW, UM, WP, LP);
+  return platform::defaultWindowProc(HW, UM, WP, LP);
 }
 
 // Before the first window there is nothing to show, and no frame is counted.
@@ -115,19 +116,19 @@ void FRESHWIN() {
 
 void CLOSEWIN() {
   RELEASEBMP();
-  platform::destroy_window(_HW);
+  platform::destroyWindow(_HW);
   _DC = 0;
   _HW = 0;
 }
 
 bool ISWIN() { return _WINB; }
 
-std::string windowError() { return platform::window_error(); }
+std::string windowError() { return platform::refusalReason(); }
 
-void SETTITLE(const std::string& S) { platform::set_title(_HW, AS2PC(S)); }
+void SETTITLE(const std::string& S) { platform::setTitle(_HW, AS2PC(S)); }
 
 uint32_t MSGBOX(const std::string& S, const std::string& TITLE, uint32_t I) {
-  return platform::message_box(_HW, AS2PC(S), AS2PC(TITLE), I);
+  return platform::messageBox(_HW, AS2PC(S), AS2PC(TITLE), I);
 }
 
 void MSGBOX(const std::string& S, const std::string& TITLE) { MSGBOX(S, TITLE, 0); }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/audio_commands.h"
-#include "platform/sdl_audio.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 using display::platform::AudioCommand;
@@ -38,12 +38,12 @@ void put32(std::ofstream& out, uint32_t v) {
 }
 
 // A 16-bit PCM WAV file of `samples` (interleaved over `channels`) at `rate`.
-void write_wav(const fs::path& path, uint32_t rate, uint16_t channels,
-               const std::vector<int16_t>& samples) {
+void writeWav(const fs::path& path, uint32_t rate, uint16_t channels,
+              const std::vector<int16_t>& samples) {
   std::ofstream out(path, std::ios::binary);
-  const uint32_t data_bytes = static_cast<uint32_t>(samples.size() * 2);
+  const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   out.write("RIFF", 4);
-  put32(out, 36 + data_bytes);
+  put32(out, 36 + dataBytes);
   out.write("WAVEfmt ", 8);
   put32(out, 16);
   put16(out, 1);  // PCM
@@ -53,13 +53,13 @@ void write_wav(const fs::path& path, uint32_t rate, uint16_t channels,
   put16(out, channels * 2);
   put16(out, 16);
   out.write("data", 4);
-  put32(out, data_bytes);
+  put32(out, dataBytes);
   for (int16_t s : samples) put16(out, static_cast<uint16_t>(s));
 }
 
 // A mono sound of `ms` milliseconds holding `value` throughout.
-void write_tone(const fs::path& path, uint32_t ms, int16_t value, uint32_t rate = 8000) {
-  write_wav(path, rate, 1, std::vector<int16_t>(ms * rate / 1000, value));
+void writeTone(const fs::path& path, uint32_t ms, int16_t value, uint32_t rate = 8000) {
+  writeWav(path, rate, 1, std::vector<int16_t>(ms * rate / 1000, value));
 }
 
 // Each test runs in a fresh directory with no audio ids handed out and no device open.
@@ -70,14 +70,14 @@ class Audio : public ::testing::Test {
     fs::create_directories(dir_);
     old_ = fs::current_path();
     fs::current_path(dir_);
-    display::platform::close_audio();
+    display::platform::closeAudio();
     display::_CID = 0;
     sent.clear();
-    display::platform::on_audio_command = record;
+    display::platform::onAudioCommand = record;
   }
   void TearDown() override {
-    display::platform::on_audio_command = nullptr;
-    display::platform::close_audio();
+    display::platform::onAudioCommand = nullptr;
+    display::platform::closeAudio();
     fs::current_path(old_);
     fs::remove_all(dir_);
   }
@@ -86,7 +86,7 @@ class Audio : public ::testing::Test {
 };
 
 TEST_F(Audio, SendsTheCommandStringsExactly) {
-  write_tone("tirvo.wav", 2000, 1000);
+  writeTone("tirvo.wav", 2000, 1000);
   EXPECT_EQ(display::LOADAUDIO("tirvo.wav"), 1u);
   EXPECT_EQ(display::LOADAUDIO("missing.wav"), 2u);
   display::PLAYAUDIO(1, "");
@@ -110,9 +110,9 @@ TEST_F(Audio, SendsTheCommandStringsExactly) {
 }
 
 TEST_F(Audio, LengthsAndFailedOpens) {
-  write_tone("with blanks.wav", 1500, 1000);
+  writeTone("with blanks.wav", 1500, 1000);
   std::ofstream("not a wav.wav") << "this is text, not a sound\n";
-  write_tone("tirvo.wav", 250, 1000);
+  writeTone("tirvo.wav", 250, 1000);
   EXPECT_EQ(display::LOADAUDIO("with blanks.wav"), 1u);
   EXPECT_EQ(display::LOADAUDIO("not a wav.wav"), 2u);
   EXPECT_EQ(display::LOADAUDIO("tir\"vo.wav"), 3u);  // the quote ends the name early
@@ -129,21 +129,21 @@ TEST_F(Audio, LengthsAndFailedOpens) {
 }
 
 TEST_F(Audio, RepliesOnlyToTheLengthQuery) {
-  write_tone("a.wav", 1234, 1000);
+  writeTone("a.wav", 1234, 1000);
   char reply[8];
-  display::platform::send_audio_command("open \"a.wav\" alias x", reply, sizeof reply);
+  display::platform::sendAudioCommand("open \"a.wav\" alias x", reply, sizeof reply);
   EXPECT_STREQ(reply, "");
-  display::platform::send_audio_command("status x length", reply, sizeof reply);
+  display::platform::sendAudioCommand("status x length", reply, sizeof reply);
   EXPECT_STREQ(reply, "1234");
-  display::platform::send_audio_command("status x length", reply, 3);  // cut to the buffer
+  display::platform::sendAudioCommand("status x length", reply, 3);  // cut to the buffer
   EXPECT_STREQ(reply, "12");
   for (const char* other : {"status x mode", "close x", "", "play x from 10 to 5",
                             "play x from 0 to 1235", "open \"a.wav\" alias x"}) {
     std::snprintf(reply, sizeof reply, "junk");
-    display::platform::send_audio_command(other, reply, sizeof reply);
+    display::platform::sendAudioCommand(other, reply, sizeof reply);
     EXPECT_STREQ(reply, "") << other;
   }
-  display::platform::send_audio_command(nullptr, reply, sizeof reply);
+  display::platform::sendAudioCommand(nullptr, reply, sizeof reply);
   EXPECT_STREQ(reply, "");
 }
 
@@ -153,9 +153,9 @@ TEST(AudioCommands, AcceptsExactlyTheGrammar) {
     const char* text;
     K kind;
     const char* alias;
-    bool has_from;
+    bool hasFrom;
     uint32_t from;
-    bool has_to;
+    bool hasTo;
     uint32_t to;
     bool repeat;
   };
@@ -180,13 +180,13 @@ TEST(AudioCommands, AcceptsExactlyTheGrammar) {
       {"play", K::Unknown, "", false, 0, false, 0, false},
   };
   for (const Case& c : cases) {
-    const AudioCommand got = display::platform::parse_audio_command(c.text);
+    const AudioCommand got = display::platform::parseAudioCommand(c.text);
     EXPECT_EQ(got.kind, c.kind) << c.text;
     if (c.kind == K::Unknown) continue;
     EXPECT_EQ(got.alias, c.alias) << c.text;
-    EXPECT_EQ(got.has_from, c.has_from) << c.text;
+    EXPECT_EQ(got.hasFrom, c.hasFrom) << c.text;
     EXPECT_EQ(got.from, c.from) << c.text;
-    EXPECT_EQ(got.has_to, c.has_to) << c.text;
+    EXPECT_EQ(got.hasTo, c.hasTo) << c.text;
     EXPECT_EQ(got.to, c.to) << c.text;
     EXPECT_EQ(got.repeat, c.repeat) << c.text;
   }
@@ -194,7 +194,7 @@ TEST(AudioCommands, AcceptsExactlyTheGrammar) {
 
 TEST(AudioCommands, OpenTakesTheNameBetweenTheQuotes) {
   using K = AudioCommand::Kind;
-  AudioCommand c = display::platform::parse_audio_command("open \"my sound.wav\" alias s2");
+  AudioCommand c = display::platform::parseAudioCommand("open \"my sound.wav\" alias s2");
   EXPECT_EQ(c.kind, K::Open);
   EXPECT_EQ(c.file, "my sound.wav");
   EXPECT_EQ(c.alias, "s2");
@@ -202,7 +202,7 @@ TEST(AudioCommands, OpenTakesTheNameBetweenTheQuotes) {
        {"open \"a\"b.wav\" alias s1", "open \"a.wav\" alias s1\" alias s2", "open a.wav alias s1",
         "open \"a.wav alias s1", "open \"\" alias s1", "open \"a.wav\" alias ",
         "open \"a.wav\" alias s1 x", "open \"a.wav\"alias s1"}) {
-    EXPECT_EQ(display::platform::parse_audio_command(bad).kind, K::Unknown) << bad;
+    EXPECT_EQ(display::platform::parseAudioCommand(bad).kind, K::Unknown) << bad;
   }
 }
 
@@ -218,7 +218,7 @@ class DiskAudio : public Audio {
   }
   // Lets the device write `frames` more frames (or gives up after a minute), then closes it
   // and returns everything it wrote.
-  std::vector<int16_t> played_after(size_t frames) {
+  std::vector<int16_t> playedAfter(size_t frames) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     std::error_code error;
     const uintmax_t start = fs::file_size(output_, error);
@@ -226,7 +226,7 @@ class DiskAudio : public Audio {
            fs::file_size(output_, error) < start + frames * 4 + 65536) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    display::platform::close_audio();
+    display::platform::closeAudio();
     std::ifstream in(output_, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
     std::vector<int16_t> samples(bytes.size() / 2);
@@ -245,11 +245,11 @@ TEST_F(DiskAudio, PlaysTheWavFile) {
     ramp.push_back(static_cast<int16_t>(1 + i));
     ramp.push_back(static_cast<int16_t>(-1 - i));
   }
-  write_wav("tirvo.wav", 44100, 2, ramp);
+  writeWav("tirvo.wav", 44100, 2, ramp);
   const uint32_t id = display::LOADAUDIO("tirvo.wav");
   EXPECT_EQ(display::GETAUDIOLEN(id), 100u);
   display::PLAYAUDIO(id, "");
-  const std::vector<int16_t> played = played_after(4410);
+  const std::vector<int16_t> played = playedAfter(4410);
   const auto at = std::search(played.begin(), played.end(), ramp.begin(), ramp.end());
   EXPECT_NE(at, played.end()) << "the whole sound, sample for sample, in " << played.size();
 }
@@ -258,16 +258,16 @@ TEST_F(DiskAudio, PlaysARangeAndSeveralAliasesAtOnce) {
   // At the device's rate, so that only the channels are converted and the values stay exact.
   std::vector<int16_t> halves(4410, 100);  // 100 ms: 50 ms of 100, then 50 ms of 200
   std::fill(halves.begin() + 2205, halves.end(), 200);
-  write_wav("halves.wav", 44100, 1, halves);
-  write_tone("low.wav", 200, 1000, 44100);
-  write_tone("high.wav", 200, 30, 44100);
+  writeWav("halves.wav", 44100, 1, halves);
+  writeTone("low.wav", 200, 1000, 44100);
+  writeTone("high.wav", 200, 30, 44100);
   const uint32_t h = display::LOADAUDIO("halves.wav");
   const uint32_t low = display::LOADAUDIO("low.wav");
   const uint32_t high = display::LOADAUDIO("high.wav");
   display::SETAUDIOPOS(h, 50);
   display::PLAYAUDIO(low, "");
   display::PLAYAUDIO(high, "");
-  const std::vector<int16_t> played = played_after(44100 / 2);
+  const std::vector<int16_t> played = playedAfter(44100 / 2);
   // The halves play alone or over both tones (which add 1030).
   EXPECT_EQ(count(played, 100) + count(played, 1130), 0u);  // the first half was skipped
   EXPECT_GT(count(played, 200) + count(played, 1230), 2000u);
@@ -275,16 +275,16 @@ TEST_F(DiskAudio, PlaysARangeAndSeveralAliasesAtOnce) {
 }
 
 TEST_F(DiskAudio, RepeatLoopsUntilTheNextPlay) {
-  write_tone("short.wav", 10, 300, 44100);  // 441 frames
+  writeTone("short.wav", 10, 300, 44100);  // 441 frames
   const uint32_t id = display::LOADAUDIO("short.wav");
   display::PLAYAUDIO(id, "", true);
-  const std::vector<int16_t> played = played_after(44100 / 5);
+  const std::vector<int16_t> played = playedAfter(44100 / 5);
   EXPECT_GT(count(played, 300), 2u * 441 * 4);  // stereo: two samples per frame
 }
 
 TEST_F(Audio, WithoutADeviceAllIsSilentAndAnswered) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  write_tone("tirvo.wav", 300, 1000);
+  writeTone("tirvo.wav", 300, 1000);
   const uint32_t id = display::LOADAUDIO("tirvo.wav");
   EXPECT_EQ(display::GETAUDIOLEN(id), 300u);
   display::PLAYAUDIO(id, "", true);

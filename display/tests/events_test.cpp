@@ -13,9 +13,10 @@
 
 #include "display/colors.h"
 #include "display/window.h"
+#include "display_internal.h"
 #include "drivers.h"
-#include "platform/sdl_events.h"
-#include "platform/sdl_keys.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
 #include "pushed_events.h"
 
 using namespace display;
@@ -40,8 +41,8 @@ class Events : public ::testing::Test {
 
 void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
 
-void push_key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat = 0,
-              Uint16 mod = KMOD_NONE) {
+void pushKey(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat = 0,
+             Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.windowID = _HW;
@@ -53,7 +54,7 @@ void push_key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode, Uint8 repeat 
   push(e);
 }
 
-void push_text(const char* text) {
+void pushText(const char* text) {
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
   e.text.windowID = _HW;
@@ -61,7 +62,7 @@ void push_text(const char* text) {
   push(e);
 }
 
-void push_button(Uint32 type, Uint8 button, int x, int y, Uint8 clicks = 1) {
+void pushButton(Uint32 type, Uint8 button, int x, int y, Uint8 clicks = 1) {
   SDL_Event e{};
   e.type = type;
   e.button.windowID = _HW;
@@ -73,7 +74,7 @@ void push_button(Uint32 type, Uint8 button, int x, int y, Uint8 clicks = 1) {
   push(e);
 }
 
-void push_wheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+void pushWheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
   SDL_Event e{};
   e.type = SDL_MOUSEWHEEL;
   e.wheel.windowID = _HW;
@@ -90,12 +91,12 @@ std::vector<MSG> drain() {
   return got;
 }
 
-int16_t high_word(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
+int16_t highWord(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
 
 TEST_F(Events, KeyPressRepeatAndRelease) {
-  push_key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
-  push_key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, 1);  // held down
-  push_key(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A);
+  pushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+  pushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, 1);  // held down
+  pushKey(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A);
   for (int press = 0; press < 2; ++press) {
     ASSERT_TRUE(ISNEXTMSG());
     EXPECT_EQ(_MS.MESSAGE, WM_KEYDOWN);
@@ -169,7 +170,7 @@ TEST_F(Events, KeyCodes) {
       {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, K_UK},
   };
   for (const Case& c : cases) {
-    push_key(SDL_KEYDOWN, c.sym, c.scancode);
+    pushKey(SDL_KEYDOWN, c.sym, c.scancode);
     ASSERT_TRUE(ISNEXTMSG());
     EXPECT_EQ(_MS.MESSAGE, WM_KEYDOWN);
     EXPECT_EQ(GETKEY(), c.code) << "keycode " << c.sym;
@@ -220,8 +221,8 @@ TEST_F(Events, KeypadAndAltKeysAsTheDesktopSendsThem) {
       {SDLK_n, SDL_SCANCODE_N, KMOD_SHIFT, WM_KEYDOWN, K_N},
   };
   for (const Case& c : cases) {
-    push_key(SDL_KEYDOWN, c.sym, c.scancode, 0, c.mod);
-    push_key(SDL_KEYUP, c.sym, c.scancode, 0, c.mod);
+    pushKey(SDL_KEYDOWN, c.sym, c.scancode, 0, c.mod);
+    pushKey(SDL_KEYUP, c.sym, c.scancode, 0, c.mod);
     const std::vector<MSG> got = drain();
     ASSERT_EQ(got.size(), 2u) << "keycode " << c.sym;
     EXPECT_EQ(got[0].MESSAGE, c.message) << "keycode " << c.sym;
@@ -229,13 +230,13 @@ TEST_F(Events, KeypadAndAltKeysAsTheDesktopSendsThem) {
     EXPECT_EQ(got[1].MESSAGE, c.message + 1) << "keycode " << c.sym;
     EXPECT_EQ(got[1].WPARAM, static_cast<int32_t>(c.code)) << "keycode " << c.sym;
   }
-  push_key(SDL_KEYDOWN, SDLK_n, SDL_SCANCODE_N, 0, KMOD_LALT);
+  pushKey(SDL_KEYDOWN, SDLK_n, SDL_SCANCODE_N, 0, KMOD_LALT);
   ASSERT_TRUE(ISNEXTMSG());
   EXPECT_FALSE(ISKEY());
   EXPECT_FALSE(ISKEY(K_N));
   EXPECT_EQ(GETKEY(), 0u);
   // Alt and Esc: its character is the desktop's too.
-  push_key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, KMOD_LALT);
+  pushKey(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, KMOD_LALT);
   const std::vector<MSG> got = drain();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].MESSAGE, WM_SYSCHAR);
@@ -261,11 +262,11 @@ TEST_F(Events, KeysTypedOnTheDesktop) {
 }
 
 TEST_F(Events, CharactersFollowTheirKeyPress) {
-  push_key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
-  push_text("a");
-  push_key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-  push_key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-  push_text("\xC3\xA9\xE2\x82\xAC");  // e with an acute accent (Latin-1 233), the euro sign
+  pushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+  pushText("a");
+  pushKey(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  pushKey(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  pushText("\xC3\xA9\xE2\x82\xAC");  // e with an acute accent (Latin-1 233), the euro sign
   const std::vector<MSG> got = drain();
   const std::vector<std::pair<uint32_t, int32_t>> expected = {
       {WM_KEYDOWN, 65}, {WM_CHAR, 'a'}, {WM_KEYDOWN, 27}, {WM_CHAR, 27},
@@ -279,12 +280,12 @@ TEST_F(Events, CharactersFollowTheirKeyPress) {
 }
 
 TEST_F(Events, ButtonsPressAndRelease) {
-  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
-  push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
-  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, 2);  // a quick second press
-  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 3, 4);
-  push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 3, 4);
-  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0);
+  pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+  pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
+  pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20, 2);  // a quick second press
+  pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 3, 4);
+  pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 3, 4);
+  pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0);
 
   ASSERT_TRUE(ISNEXTMSG());
   EXPECT_TRUE(ISMOUSELEFT());
@@ -309,21 +310,21 @@ TEST_F(Events, ButtonsPressAndRelease) {
 }
 
 TEST_F(Events, WheelBothWays) {
-  push_wheel(1);
-  push_wheel(-1);
-  push_wheel(-3);
-  push_wheel(1, SDL_MOUSEWHEEL_FLIPPED);  // the desktop turned it; the hand turned it toward
+  pushWheel(1);
+  pushWheel(-1);
+  pushWheel(-3);
+  pushWheel(1, SDL_MOUSEWHEEL_FLIPPED);  // the desktop turned it; the hand turned it toward
   ASSERT_TRUE(ISNEXTMSG());
   EXPECT_TRUE(ISMOUSEWHEEL());
   EXPECT_EQ(_MS.MESSAGE, 522u);
   EXPECT_GT(_MS.WPARAM, 0);
-  EXPECT_EQ(high_word(_MS.WPARAM), 120);
+  EXPECT_EQ(highWord(_MS.WPARAM), 120);
   ASSERT_TRUE(ISNEXTMSG());
   EXPECT_TRUE(ISMOUSEWHEEL());
   EXPECT_LT(_MS.WPARAM, 0);
-  EXPECT_EQ(high_word(_MS.WPARAM), -120);
+  EXPECT_EQ(highWord(_MS.WPARAM), -120);
   ASSERT_TRUE(ISNEXTMSG());
-  EXPECT_EQ(high_word(_MS.WPARAM), -360);
+  EXPECT_EQ(highWord(_MS.WPARAM), -360);
   ASSERT_TRUE(ISNEXTMSG());
   EXPECT_LT(_MS.WPARAM, 0);
 }
@@ -332,15 +333,15 @@ TEST_F(Events, WindowProcedureEventsNeverBecomeCurrent) {
   static int draws = 0;
   draws = 0;
   _DRAW = [] { ++draws; };
-  push_window_event(SDL_WINDOWEVENT_MOVED, 40, 50);
-  push_window_event(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 150);
+  pushWindowEvent(SDL_WINDOWEVENT_MOVED, 40, 50);
+  pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 300, 150);
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
   motion.motion.windowID = _HW;
   motion.motion.x = 5;
   motion.motion.y = 6;
   push(motion);
-  push_key(SDL_KEYDOWN, SDLK_b, SDL_SCANCODE_B);
+  pushKey(SDL_KEYDOWN, SDLK_b, SDL_SCANCODE_B);
   const std::vector<MSG> got = drain();
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].MESSAGE, WM_MOUSEMOVE);  // its pointer-shape event went to WNDPROC alone
@@ -365,7 +366,7 @@ TEST_F(Events, DroppedFilesPassWithNoMeaning) {
 TEST_F(Events, UserEventsThroughTheRing) {
   WNDPROC(_HW, WM_USER, 5, 7);
   WNDPROC(_HW, WM_USER, 5, -1);
-  push_key(SDL_KEYDOWN, SDLK_c, SDL_SCANCODE_C);
+  pushKey(SDL_KEYDOWN, SDLK_c, SDL_SCANCODE_C);
   ASSERT_TRUE(ISNEXTMSG());  // the ring goes first
   EXPECT_EQ(_MS.MESSAGE, WM_USER);
   EXPECT_EQ(GETMSG(1024), 5 * 4294967296LL + 7);
@@ -380,7 +381,7 @@ TEST_F(Events, UserEventsThroughTheRing) {
 
   // Posted to the window's queue, a user event comes out twice: from the queue, then, as its
   // dispatch put it in the ring, from the ring.
-  platform::post_message(_HW, WM_USER, 3, 4);
+  platform::postMessage(_HW, WM_USER, 3, 4);
   ASSERT_TRUE(ISNEXTMSG());
   EXPECT_EQ(_MS.MESSAGE, WM_USER);
   EXPECT_EQ(_MS.HWND, _HW);
@@ -393,7 +394,7 @@ TEST_F(Events, UserEventsThroughTheRing) {
 
 TEST(Ring, KeepsOrderAcrossTheWrap) {
   _MSUSRI = _MSI = 65530;
-  for (int32_t i = 0; i < 20; ++i) ADDMSG(i, -i);
+  for (int32_t i = 0; i < 20; ++i) addUserMessage(i, -i);
   EXPECT_EQ(_MSUSRI, 14u);
   for (int32_t i = 0; i < 20; ++i) {
     ASSERT_TRUE(CUSTOMMSG());
@@ -406,7 +407,7 @@ TEST(Ring, KeepsOrderAcrossTheWrap) {
 
 TEST(Ring, AWriterAFullRingAheadOverwrites) {
   _MSUSRI = _MSI = 1;
-  for (int32_t i = 0; i <= 65536; ++i) ADDMSG(i, 0);
+  for (int32_t i = 0; i <= 65536; ++i) addUserMessage(i, 0);
   ASSERT_TRUE(CUSTOMMSG());
   EXPECT_EQ(_MS.WPARAM, 65536);  // the first slot holds the newest
   ASSERT_TRUE(CUSTOMMSG());
@@ -420,7 +421,7 @@ TEST(Ring, IndicesOutsideTheRingStartAgainAtOne) {
   for (uint32_t bad : {0u, 65537u, UINT32_MAX}) {
     _MSUSRI = bad;
     _MSI = bad;
-    ADDMSG(9, 9);
+    addUserMessage(9, 9);
     EXPECT_EQ(_MSUSRI, 2u);
     ASSERT_TRUE(CUSTOMMSG());
     EXPECT_EQ(_MS.WPARAM, 9);
@@ -472,7 +473,7 @@ TEST_F(Events, EventsForAWindowThatIsGone) {
   e.key.windowID = old;
   e.key.keysym.sym = SDLK_a;
   push(e);
-  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = old;
   e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -480,20 +481,20 @@ TEST_F(Events, EventsForAWindowThatIsGone) {
   EXPECT_FALSE(ISNEXTMSG());
   EXPECT_FALSE(ISWIN());
   // The window went by its close button: its handle is stale, and the queue answers nothing.
-  push_key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+  pushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
   EXPECT_FALSE(ISNEXTMSG());
   EXPECT_EQ(GETPOSX(), 0);
   EXPECT_EQ(GETBORDERTITLE(), 0);
 }
 
 TEST(Keys, NamesOfTheRest) {
-  EXPECT_EQ(platform::virtual_key(SDLK_COMMA, SDL_SCANCODE_COMMA), 188u);
-  EXPECT_EQ(platform::virtual_key(SDLK_PERIOD, SDL_SCANCODE_PERIOD), 190u);
-  EXPECT_EQ(platform::virtual_key(SDLK_PLUS, SDL_SCANCODE_RIGHTBRACKET), 187u);
-  EXPECT_EQ(platform::virtual_key(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD), K_DEC);
-  EXPECT_EQ(platform::virtual_key(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK), K_SCR);
-  EXPECT_EQ(platform::virtual_key(SDLK_HELP, SDL_SCANCODE_HELP), K_HELP);
-  EXPECT_EQ(platform::virtual_key(SDLK_SLEEP, SDL_SCANCODE_SLEEP), K_SLEEP);
+  EXPECT_EQ(platform::virtualKey(SDLK_COMMA, SDL_SCANCODE_COMMA), 188u);
+  EXPECT_EQ(platform::virtualKey(SDLK_PERIOD, SDL_SCANCODE_PERIOD), 190u);
+  EXPECT_EQ(platform::virtualKey(SDLK_PLUS, SDL_SCANCODE_RIGHTBRACKET), 187u);
+  EXPECT_EQ(platform::virtualKey(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD), K_DEC);
+  EXPECT_EQ(platform::virtualKey(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK), K_SCR);
+  EXPECT_EQ(platform::virtualKey(SDLK_HELP, SDL_SCANCODE_HELP), K_HELP);
+  EXPECT_EQ(platform::virtualKey(SDLK_SLEEP, SDL_SCANCODE_SLEEP), K_SLEEP);
 }
 
 }  // namespace

@@ -46,15 +46,15 @@ struct Font : ::testing::Test {
   void SetUp() override {
     saved = _PMAIN;
     _PMAIN = CREATEBMP(200, 60, WHITE);
-    reset_settings();
+    resetSettings();
   }
   void TearDown() override {
     RELEASEBMP(_PMAIN);
     _PMAIN = saved;
-    reset_settings();
+    resetSettings();
     SETFONT();
   }
-  static void reset_settings() {
+  static void resetSettings() {
     _FW = _FH = _FWG = _FLT = _FUD = _FSK = _FCS = 0;
     _FFN.clear();
   }

@@ -5,7 +5,7 @@
 
 #include "display/state.h"
 
-inline void push_window_event(Uint8 event, int data1 = 0, int data2 = 0) {
+inline void pushWindowEvent(Uint8 event, int data1 = 0, int data2 = 0) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = display::_HW;

@@ -10,17 +10,17 @@
 
 #include "display/colors.h"
 #include "display/debug.h"
-#include "platform/canvas.h"
-#include "platform/raster.h"
-#include "platform/screen.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
+#include "raster/screen.h"
 
 namespace display {
 namespace {
 
 // Writes one pixel straight into the surface's buffer, to set up sources with exact patterns.
 void put(PBITMAP B, int32_t x, int32_t y, uint32_t c) {
-  platform::Target t;
-  ASSERT_TRUE(platform::target_of(*platform::context_of(B->DC), t));
+  raster::Target t;
+  ASSERT_TRUE(raster::targetOf(*raster::contextOf(B->DC), t));
   t.pixels[int64_t{y} * t.width + x] = c;
 }
 
@@ -34,11 +34,11 @@ std::vector<uint32_t> pixels(PBITMAP B) {
 }
 
 // A black disc on a 20 x 20 white surface: the pie of the whole ellipse in (5, 5)-(15, 15).
-PBITMAP white_with_black_disc() {
+PBITMAP whiteWithBlackDisc() {
   PBITMAP s = CREATEBMP(20, 20, WHITE);
   SETPENCOLOR(s, BLACK);
   SETBRUSHCOLOR(s, BLACK);
-  platform::pie(s->DC, 5, 5, 15, 15, 15, 10, 15, 10);
+  raster::pie(s->DC, 5, 5, 15, 15, 15, 10, 15, 10);
   return s;
 }
 
@@ -93,23 +93,23 @@ TEST(Surface, AlphaIsTheTopByte) {
 TEST(Surface, TransparentPenAndBrushAreTheNullObjects) {
   PBITMAP b = CREATEBMP(4, 4, RED);
   SETPENCOLOR(b, TRANSPARENT);
-  EXPECT_EQ(_PE, platform::null_pen());
-  platform::move_to(b->DC, 0, 1);
-  platform::line_to(b->DC, 4, 1);
+  EXPECT_EQ(_PE, raster::nullPen());
+  raster::moveTo(b->DC, 0, 1);
+  raster::lineTo(b->DC, 4, 1);
   SETBRUSHCOLOR(b, TRANSPARENT);
-  EXPECT_EQ(_BR, platform::null_brush());
-  platform::fill_rect(b->DC, 0, 0, 4, 4);
+  EXPECT_EQ(_BR, raster::nullBrush());
+  raster::fillRect(b->DC, 0, 0, 4, 4);
   EXPECT_EQ(pixels(b), std::vector<uint32_t>(16, RED));
   // Only the exact value 256 is special: 256 with an alpha byte is an ordinary colour.
   SETPENCOLOR(b, TRANSPARENT | 0x01000000u);
-  platform::move_to(b->DC, 0, 1);
-  platform::line_to(b->DC, 4, 1);
+  raster::moveTo(b->DC, 0, 1);
+  raster::lineTo(b->DC, 4, 1);
   EXPECT_EQ(GETPIXEL(b, 3, 1), TRANSPARENT);
   RELEASEBMP(b);
 }
 
 TEST(Surface, KeyedCopyLeavesOutTheSourcesOwnColour) {
-  PBITMAP s = white_with_black_disc();
+  PBITMAP s = whiteWithBlackDisc();
   PBITMAP d = CREATEBMP(20, 20, RED);
   DRAWBMP(s, d);
   for (int32_t y = 0; y < 20; ++y) {
@@ -221,14 +221,14 @@ TEST_F(Blend, ScaledBlendCoversTheDestinationRectangle) {
 
 TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   RELEASEBMP(nullptr);
-  PBITMAP saved_main = _PMAIN;
-  PBITMAP saved_screen = _PMSCR;
+  PBITMAP savedMain = _PMAIN;
+  PBITMAP savedScreen = _PMSCR;
   _PMAIN = nullptr;
   _PMSCR = nullptr;
   RELEASEBMP();  // before any window
   CLEAR();
-  _PMAIN = saved_main;
-  _PMSCR = saved_screen;
+  _PMAIN = savedMain;
+  _PMSCR = savedScreen;
 
   PBITMAP live = CREATEBMP(4, 4, RED);
   PBITMAP gone = CREATEBMP(4, 4, RED);
@@ -270,16 +270,16 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
 TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   static std::vector<uint32_t> told;
   told.clear();
-  platform::on_window_painted = [](uint32_t window) { told.push_back(window); };
+  raster::onWindowPainted = [](uint32_t window) { told.push_back(window); };
   constexpr uint32_t window = 77;
-  platform::set_window_pixels(window, 3, 2);
+  raster::setWindowPixels(window, 3, 2);
   BITMAP screen;
   screen.HANDLE = window;
-  screen.DC = platform::get_dc(window);
+  screen.DC = raster::getDc(window);
   screen.WIDTH = 3;
   screen.HEIGHT = 2;
   screen.COLOR = TRANSPARENT;
-  EXPECT_EQ(platform::get_dc(window), screen.DC);
+  EXPECT_EQ(raster::getDc(window), screen.DC);
 
   PBITMAP back = CREATEBMP(&screen);
   CLEAR(back, LIME);
@@ -289,7 +289,7 @@ TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   DRAWBMP(back, &screen);
   int32_t w = 0;
   int32_t h = 0;
-  const uint32_t* p = platform::window_pixels(window, w, h);
+  const uint32_t* p = raster::windowPixels(window, w, h);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 2);
@@ -298,13 +298,13 @@ TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   EXPECT_EQ(told, (std::vector<uint32_t>{window, window}));
 
   RELEASEBMP(&screen);  // gives the context back; the window's context stays its own
-  EXPECT_EQ(platform::get_dc(window), screen.DC);
-  platform::drop_window_pixels(window);
-  EXPECT_EQ(platform::window_pixels(window, w, h), nullptr);
+  EXPECT_EQ(raster::getDc(window), screen.DC);
+  raster::dropWindowPixels(window);
+  EXPECT_EQ(raster::windowPixels(window, w, h), nullptr);
   EXPECT_EQ(w, 0);
   CLEAR(&screen, BLUE);  // no pixels any more: nothing happens
   EXPECT_EQ(told.size(), 2u);
-  platform::on_window_painted = nullptr;
+  raster::onWindowPainted = nullptr;
   RELEASEBMP(back);
 }
 

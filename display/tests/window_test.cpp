@@ -16,9 +16,10 @@
 #include "display/font.h"
 #include "display/surface.h"
 #include "display/timer.h"
+#include "display_internal.h"
 #include "drivers.h"
-#include "platform/screen.h"
 #include "pushed_events.h"
+#include "raster/screen.h"
 
 using namespace display;
 
@@ -95,7 +96,7 @@ TEST_F(Window, OpensWithTheClientSizeAndAClearedBackBuffer) {
   FRESHWIN();
   EXPECT_EQ(_MSCNTI, (frames + 1) % _MSCNTMAX);
   int32_t pw = 0, ph = 0;
-  const uint32_t* pixels = platform::window_pixels(_HW, pw, ph);
+  const uint32_t* pixels = raster::windowPixels(_HW, pw, ph);
   ASSERT_NE(pixels, nullptr);
   EXPECT_EQ(pw, 320);
   EXPECT_EQ(ph, 240);
@@ -143,7 +144,7 @@ TEST_F(Window, AResizeRebuildsBothSurfacesAndRedraws) {
   EXPECT_NE(_FNS, font);  // the font given again to the new back buffer
   EXPECT_EQ(draws, 1);
   int32_t pw = 0, ph = 0;
-  platform::window_pixels(_HW, pw, ph);
+  raster::windowPixels(_HW, pw, ph);
   EXPECT_EQ(pw, 300);
   EXPECT_EQ(ph, 180);
   CLEAR(_PMAIN, 0x00FF00);
@@ -157,8 +158,8 @@ TEST_F(Window, AResizeRebuildsBothSurfacesAndRedraws) {
 TEST_F(Window, MinimizeReportsNoClientAreaAndRestoreTheRealOne) {
   CREATEWIN(200, 100, kForeground, kBackground);
   drain();
-  push_window_event(SDL_WINDOWEVENT_MINIMIZED);
-  push_window_event(SDL_WINDOWEVENT_SIZE_CHANGED, 200, 100);  // while minimized: held back
+  pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 200, 100);  // while minimized: held back
   drain();
   EXPECT_EQ(GETWIDTH(), 0u);
   EXPECT_EQ(GETHEIGHT(), 0u);
@@ -167,7 +168,7 @@ TEST_F(Window, MinimizeReportsNoClientAreaAndRestoreTheRealOne) {
   EXPECT_EQ(_PMAIN->HEIGHT, 0u);
   CLEAR();
   FRESHWIN();  // nothing to show, nothing broken
-  push_window_event(SDL_WINDOWEVENT_RESTORED);
+  pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   drain();
   EXPECT_EQ(GETWIDTH(), 200u);
   EXPECT_EQ(GETHEIGHT(), 100u);
@@ -234,7 +235,7 @@ TEST_F(Window, CloseWinEndsEverything) {
   EXPECT_EQ(_DC, 0u);
   EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
   int32_t pw = 0, ph = 0;
-  EXPECT_EQ(platform::window_pixels(id, pw, ph), nullptr);
+  EXPECT_EQ(raster::windowPixels(id, pw, ph), nullptr);
   // Everything after the end is harmless.
   FRESHWIN();
   SETTITLE("gone");
@@ -246,7 +247,7 @@ TEST_F(Window, CloseWinEndsEverything) {
 TEST_F(Window, TheCloseButtonDestroysTheWindow) {
   CREATEWIN(100, 100, kForeground, kBackground);
   const uint32_t id = _HW;
-  push_window_event(SDL_WINDOWEVENT_CLOSE);
+  pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   drain();
   EXPECT_FALSE(ISWIN());
   EXPECT_EQ(_HW, id);  // stale, as CLOSEWIN was never called

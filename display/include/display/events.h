@@ -202,9 +202,4 @@ int32_t GETMOUSEWINY();
 int32_t GETMOUSEPOSX();  // relative to the client area's top-left corner
 int32_t GETMOUSEPOSY();
 
-// Internal steps, public for the window procedure and for tests.
-bool CUSTOMMSG();                     // takes the next user event from the ring into _MS
-void SENDMSG();                       // translates the current event and dispatches it
-void ADDMSG(int32_t WP, int32_t LP);  // appends a user event to the ring (overwrites when full)
-
 }  // namespace display

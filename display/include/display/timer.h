@@ -25,7 +25,6 @@ void DELAY(uint32_t T);  // sleeps T milliseconds
 // that has played nothing for a while is closed first (the next sound opens it again).
 void waitForMessage(uint32_t T);
 inline constexpr uint32_t kWaitForever = UINT32_MAX;
-void ADDFPS();    // records one shown frame
-void FRESHFPS();  // the second half of ADDFPS: stamps the newest slot, drops old ones
+void ADDFPS();  // records one shown frame
 
 }  // namespace display

@@ -8,21 +8,6 @@
 
 namespace display {
 
-// The window-class record registered for the window.
-struct WNDCLASSA {
-  uint32_t STYLE = 0;  // no class styles: no double-click events
-  int32_t (*LPFNWNDPROC)(uint32_t, uint32_t, int32_t, int32_t) = nullptr;
-  int32_t CBCLSEXTRA = 0;
-  int32_t CBWNDEXTRA = 0;
-  uint32_t HINSTANCE = 0;
-  uint32_t HICON = 0;
-  uint32_t HCURSOR = 0;        // none: the window procedure sets the pointer shape
-  uint32_t HBRBACKGROUND = 0;  // the colour the window shows until its first frame
-  const char* LPSZMENUNAME = nullptr;
-  const char* LPSZCLASSNAME = nullptr;
-};
-inline WNDCLASSA _WC;
-
 void CREATEWIN(uint32_t W, uint32_t H, uint32_t CFG, uint32_t CBG);  // opens the window
 void FRESHWIN();                      // shows the back buffer in one copy and counts the frame
 void CLOSEWIN();                      // releases the surfaces and destroys the window
@@ -43,13 +28,5 @@ int32_t GETPOSY();          // top of the window's outer rectangle; 0 without a 
 // Why CREATEWIN showed no window (no display, or a driver that shows nothing and was not asked
 // for by name): the window system's own text where there is one.
 std::string windowError();
-
-// Internal steps of CREATEWIN, public for tests.
-void WININIT();          // WINREGISTER, WINCREATE, WINCREATEMAIN
-uint16_t WINREGISTER();  // fills _WC and registers "DefaultClass"; 0 when that fails
-void WINCREATE();        // _HW := a new window of client size _W x _H at (_X, _Y)
-void WINCREATEMAIN();    // rebuilds the screen surface and the back buffer at _W x _H
-// The window procedure: creation, destruction, moves, sizes, pointer shape and user events.
-int32_t WNDPROC(uint32_t HW, uint32_t UM, int32_t WP, int32_t LP);
 
 }  // namespace display

@@ -7,7 +7,7 @@ namespace display::platform {
 namespace {
 
 // Reads the word that starts at `at` (up to the next blank or the end); false when empty.
-bool take_word(std::string_view text, size_t& at, std::string_view& word) {
+bool takeWord(std::string_view text, size_t& at, std::string_view& word) {
   const size_t end = std::min(text.find(' ', at), text.size());
   word = text.substr(at, end - at);
   at = end;
@@ -15,17 +15,17 @@ bool take_word(std::string_view text, size_t& at, std::string_view& word) {
 }
 
 // Steps over one blank, when there is one.
-bool take_blank(std::string_view text, size_t& at) {
+bool takeBlank(std::string_view text, size_t& at) {
   if (at >= text.size() || text[at] != ' ') return false;
   ++at;
   return true;
 }
 
-bool is_alias(std::string_view word) {
+bool isAlias(std::string_view word) {
   return !word.empty() && word.find('"') == std::string_view::npos;
 }
 
-bool to_number(std::string_view word, uint32_t& value) {
+bool toNumber(std::string_view word, uint32_t& value) {
   if (word.empty() || word.size() > 10) return false;
   uint64_t v = 0;
   for (char c : word) {
@@ -37,7 +37,7 @@ bool to_number(std::string_view word, uint32_t& value) {
   return true;
 }
 
-AudioCommand parse_open(std::string_view text, size_t at) {
+AudioCommand parseOpen(std::string_view text, size_t at) {
   AudioCommand c;
   if (at >= text.size() || text[at] != '"') return c;
   const size_t close = text.find('"', at + 1);
@@ -47,24 +47,24 @@ AudioCommand parse_open(std::string_view text, size_t at) {
   const std::string_view rest = text.substr(close + 1);
   if (rest.substr(0, kAlias.size()) != kAlias) return c;
   const std::string_view alias = rest.substr(kAlias.size());
-  if (file.empty() || !is_alias(alias) || alias.find(' ') != std::string_view::npos) return c;
+  if (file.empty() || !isAlias(alias) || alias.find(' ') != std::string_view::npos) return c;
   c.kind = AudioCommand::Kind::Open;
   c.file = file;
   c.alias = alias;
   return c;
 }
 
-AudioCommand parse_play(std::string_view text, size_t at, std::string_view alias) {
+AudioCommand parsePlay(std::string_view text, size_t at, std::string_view alias) {
   AudioCommand c;
   std::string_view word;
-  while (take_blank(text, at)) {
-    if (!take_word(text, at, word)) return c;
+  while (takeBlank(text, at)) {
+    if (!takeWord(text, at, word)) return c;
     uint32_t* number = nullptr;
-    if (word == "from" && !c.has_from && !c.has_to && !c.repeat) {
-      c.has_from = true;
+    if (word == "from" && !c.hasFrom && !c.hasTo && !c.repeat) {
+      c.hasFrom = true;
       number = &c.from;
-    } else if (word == "to" && !c.has_to && !c.repeat) {
-      c.has_to = true;
+    } else if (word == "to" && !c.hasTo && !c.repeat) {
+      c.hasTo = true;
       number = &c.to;
     } else if (word == "repeat" && !c.repeat) {
       c.repeat = true;
@@ -72,7 +72,7 @@ AudioCommand parse_play(std::string_view text, size_t at, std::string_view alias
       return AudioCommand{};
     }
     if (number != nullptr) {
-      if (!take_blank(text, at) || !take_word(text, at, word) || !to_number(word, *number)) {
+      if (!takeBlank(text, at) || !takeWord(text, at, word) || !toNumber(word, *number)) {
         return AudioCommand{};
       }
     }
@@ -85,15 +85,15 @@ AudioCommand parse_play(std::string_view text, size_t at, std::string_view alias
 
 }  // namespace
 
-AudioCommand parse_audio_command(const std::string& command) {
+AudioCommand parseAudioCommand(const std::string& command) {
   const std::string_view text = command;
   size_t at = 0;
   std::string_view verb;
-  if (!take_word(text, at, verb) || !take_blank(text, at)) return {};
-  if (verb == "open") return parse_open(text, at);
+  if (!takeWord(text, at, verb) || !takeBlank(text, at)) return {};
+  if (verb == "open") return parseOpen(text, at);
   std::string_view alias;
-  if (!take_word(text, at, alias) || !is_alias(alias)) return {};
-  if (verb == "play") return parse_play(text, at, alias);
+  if (!takeWord(text, at, alias) || !isAlias(alias)) return {};
+  if (verb == "play") return parsePlay(text, at, alias);
   if (verb == "status" && text.substr(at) == " length") {
     AudioCommand c;
     c.kind = AudioCommand::Kind::StatusLength;

@@ -15,15 +15,15 @@ struct AudioCommand {
   Kind kind = Kind::Unknown;
   std::string file;   // Open: the text between the double quotes
   std::string alias;  // a word without blanks or double quotes
-  bool has_from = false;
+  bool hasFrom = false;
   uint32_t from = 0;
-  bool has_to = false;
+  bool hasTo = false;
   uint32_t to = 0;
   bool repeat = false;
 };
 
 // The command `text` stands for; Kind::Unknown for anything outside the grammar (a file name
 // holding a double quote, for one, leaves the open command outside it).
-AudioCommand parse_audio_command(const std::string& text);
+AudioCommand parseAudioCommand(const std::string& text);
 
 }  // namespace display::platform

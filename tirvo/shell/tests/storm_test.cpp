@@ -16,6 +16,7 @@
 #include "display/colors.h"
 #include "display/events.h"
 #include "display/window.h"
+#include "display_internal.h"
 #include "fuzz/invariants.h"
 #include "tirvo/shell/shell.h"
 

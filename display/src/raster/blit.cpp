@@ -1,14 +1,14 @@
 // Keyed, plain and blended copies between contexts, scaled by nearest pixel centres.
-#include "platform/blit.h"
+#include "raster/blit.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/raster.h"
+#include "raster/canvas.h"
+#include "raster/raster.h"
 
-namespace display::platform {
+namespace display::raster {
 namespace {
 
 // Source coordinate of destination offset i when n source pixels stretch over m.
@@ -17,11 +17,11 @@ int64_t sample(int64_t start, int64_t i, int64_t n, int64_t m) {
 }
 
 // Buffers kept between copies, so a copy allocates only when it is larger than any before.
-std::vector<uint32_t>& snapshot_buffer() {
+std::vector<uint32_t>& snapshotBuffer() {
   static std::vector<uint32_t> pixels;
   return pixels;
 }
-std::vector<int64_t>& column_buffer() {
+std::vector<int64_t>& columnBuffer() {
   static std::vector<int64_t> columns;
   return columns;
 }
@@ -32,10 +32,10 @@ std::vector<int64_t>& column_buffer() {
 template <class Mix, class Run>
 void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
           int32_t ys, int32_t ws, int32_t hs, Mix mix, Run run) {
-  Context* d = context_of(dd);
-  Context* s = context_of(sd);
+  Context* d = contextOf(dd);
+  Context* s = contextOf(sd);
   Target td, ts;
-  if (!d || !s || !target_of(*d, td) || !target_of(*s, ts)) return;
+  if (!d || !s || !targetOf(*d, td) || !targetOf(*s, ts)) return;
   if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0) return;
   int64_t i0 = std::max<int64_t>(0, -int64_t{xd});
   int64_t i1 = std::min<int64_t>(wd, int64_t{td.width} - xd);
@@ -45,7 +45,7 @@ void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t 
   // A copy within one surface reads from a snapshot, so it never reads what it wrote.
   const uint32_t* src = ts.pixels;
   if (ts.pixels == td.pixels) {
-    std::vector<uint32_t>& snapshot = snapshot_buffer();
+    std::vector<uint32_t>& snapshot = snapshotBuffer();
     snapshot.assign(ts.pixels, ts.pixels + int64_t{ts.width} * ts.height);
     src = snapshot.data();
   }
@@ -63,7 +63,7 @@ void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t 
     painted(td);
     return;
   }
-  std::vector<int64_t>& columns = column_buffer();
+  std::vector<int64_t>& columns = columnBuffer();
   columns.resize(static_cast<size_t>(i1 - i0));
   for (int64_t i = i0; i < i1; ++i) columns[i - i0] = sample(xs, i, ws, wd);
   for (int64_t j = j0; j < j1; ++j) {
@@ -88,8 +88,8 @@ void keyedChunk(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t k
 
 }  // namespace
 
-void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
-                int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint32_t key) {
+void keyedCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+               int32_t ys, int32_t ws, int32_t hs, uint32_t key) {
   key &= 0xFFFFFF;
   copy(
       dd, xd, yd, wd, hd, sd, xs, ys, ws, hs,
@@ -105,20 +105,20 @@ void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uin
       });
 }
 
-void plain_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
-                int32_t xs, int32_t ys, int32_t ws, int32_t hs) {
+void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+               int32_t ys, int32_t ws, int32_t hs) {
   copy(
       dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; },
       [](uint32_t* d, const uint32_t* s, size_t n) { std::memcpy(d, s, n * sizeof(uint32_t)); });
 }
 
-void blend_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
-                int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
-  const auto mix = [opacity](uint32_t& d, uint32_t s) { d = blend_pixel(s, d, opacity); };
+void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+               int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
+  const auto mix = [opacity](uint32_t& d, uint32_t s) { d = blendPixel(s, d, opacity); };
   copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, mix,
        [mix](uint32_t* d, const uint32_t* s, size_t n) {
          for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
        });
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -1,5 +1,3 @@
-#include "platform/sdl_audio.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,7 +8,8 @@
 #include <vector>
 
 #include "platform/audio_commands.h"
-#include "platform/quiet_probes.h"
+#include "platform/platform.h"
+#include "platform/sdl/quiet_probes.h"
 
 namespace display::platform {
 namespace {
@@ -20,12 +19,12 @@ constexpr int kRate = 44100;
 constexpr Uint8 kChannels = 2;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint16 kBufferFrames = 512;  // small, so that closing the device waits little
-constexpr Uint32 kLingerMs = 1000;     // silence after which rest_audio closes the device
+constexpr Uint32 kLingerMs = 1000;     // silence after which restAudio closes the device
 
 struct Sound {
   std::vector<int16_t> samples;  // interleaved, kChannels per frame
   uint32_t frames = 0;
-  uint32_t length_ms = 0;  // of the file as it was, before conversion
+  uint32_t lengthMs = 0;  // of the file as it was, before conversion
   // Playback state, shared with the mixing thread under the device lock.
   bool playing = false;
   bool repeat = false;
@@ -37,23 +36,23 @@ struct Sound {
 struct Service {
   std::map<std::string, Sound> sounds;
   SDL_AudioDeviceID device = 0;
-  bool device_tried = false;
-  bool subsystem_started = false;
-  Uint32 last_busy = 0;  // SDL ticks when a sound was last seen playing or started
+  bool deviceTried = false;
+  bool subsystemStarted = false;
+  Uint32 lastBusy = 0;  // SDL ticks when a sound was last seen playing or started
 
   // Stops the mixing thread and the audio subsystem; the sounds stay for the next play.
-  void close_device() {
+  void closeDevice() {
     if (device != 0) SDL_CloseAudioDevice(device);
-    if (subsystem_started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = 0;
-    device_tried = false;
-    subsystem_started = false;
+    deviceTried = false;
+    subsystemStarted = false;
   }
 
   // The mixing thread reads the sounds, so it is stopped before they go: here, and at the
   // program's exit when nobody closed the device.
   void close() {
-    close_device();
+    closeDevice();
     sounds.clear();
   }
   ~Service() { close(); }
@@ -74,7 +73,7 @@ class DeviceLock {
 };
 
 // Adds up to `frames` frames of `s` into `mix`, advancing and looping it.
-void mix_sound(Sound& s, int32_t* mix, uint32_t frames) {
+void mixSound(Sound& s, int32_t* mix, uint32_t frames) {
   uint32_t done = 0;
   while (s.playing && done < frames) {
     const uint32_t take = std::min(frames - done, s.end - s.position);
@@ -93,7 +92,7 @@ void mix_sound(Sound& s, int32_t* mix, uint32_t frames) {
   }
 }
 
-void mix_all(void*, Uint8* stream, int length) {
+void mixAll(void*, Uint8* stream, int length) {
   constexpr uint32_t kChunk = kBufferFrames;
   std::array<int32_t, size_t{kChunk} * kChannels> mix;
   auto* out = reinterpret_cast<int16_t*>(stream);
@@ -101,7 +100,7 @@ void mix_all(void*, Uint8* stream, int length) {
   while (left > 0) {
     const uint32_t frames = std::min(left, kChunk);
     mix.fill(0);
-    for (auto& entry : service.sounds) mix_sound(entry.second, mix.data(), frames);
+    for (auto& entry : service.sounds) mixSound(entry.second, mix.data(), frames);
     for (size_t i = 0; i < size_t{frames} * kChannels; ++i) {
       out[i] = static_cast<int16_t>(std::clamp<int32_t>(mix[i], INT16_MIN, INT16_MAX));
     }
@@ -112,39 +111,39 @@ void mix_all(void*, Uint8* stream, int length) {
 
 // Opens the device once until it is closed; without one, sounds still open and answer, and
 // nothing is heard.
-void start_device() {
-  if (service.device_tried) return;
-  service.device_tried = true;
-  quiet_when_no_sound_card();
+void startDevice() {
+  if (service.deviceTried) return;
+  service.deviceTried = true;
+  quietWhenNoSoundCard();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  service.subsystem_started = true;
+  service.subsystemStarted = true;
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = kFormat;
   want.channels = kChannels;
   want.samples = kBufferFrames;
-  want.callback = mix_all;
+  want.callback = mixAll;
   SDL_AudioSpec have{};
   service.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (service.device != 0) SDL_PauseAudioDevice(service.device, 0);
 }
 
 // Loads `file` and converts it to the device's format; false when it is no WAV file SDL reads.
-bool load_sound(const std::string& file, Sound& sound) {
+bool loadSound(const std::string& file, Sound& sound) {
   SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   if (SDL_LoadWAV(file.c_str(), &wav, &data, &bytes) == nullptr) return false;
   SDL_AudioCVT cvt{};
-  const int frame_bytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
   const bool ok =
-      frame_bytes > 0 && wav.freq > 0 &&
+      frameBytes > 0 && wav.freq > 0 &&
       SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, kFormat, kChannels, kRate) >= 0;
   if (ok) {
-    const uint64_t source_frames = bytes / static_cast<uint32_t>(frame_bytes);
-    sound.length_ms = static_cast<uint32_t>(
-        std::min<uint64_t>(source_frames * 1000 / static_cast<uint64_t>(wav.freq), UINT32_MAX));
-    const size_t whole = source_frames * static_cast<uint32_t>(frame_bytes);
+    const uint64_t sourceFrames = bytes / static_cast<uint32_t>(frameBytes);
+    sound.lengthMs = static_cast<uint32_t>(
+        std::min<uint64_t>(sourceFrames * 1000 / static_cast<uint64_t>(wav.freq), UINT32_MAX));
+    const size_t whole = sourceFrames * static_cast<uint32_t>(frameBytes);
     std::vector<Uint8> buffer(whole * static_cast<size_t>(std::max(cvt.len_mult, 1)));
     std::copy(data, data + whole, buffer.begin());
     cvt.buf = buffer.data();
@@ -164,30 +163,30 @@ bool load_sound(const std::string& file, Sound& sound) {
   return ok;
 }
 
-uint32_t frame_at(const Sound& s, uint32_t ms) {
-  if (ms >= s.length_ms) return s.frames;
+uint32_t frameAt(const Sound& s, uint32_t ms) {
+  if (ms >= s.lengthMs) return s.frames;
   return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{ms} * kRate / 1000, s.frames));
 }
 
-void open_sound(const AudioCommand& c) {
+void openSound(const AudioCommand& c) {
   if (service.sounds.count(c.alias) != 0) return;
   Sound sound;
-  if (!load_sound(c.file, sound)) return;
+  if (!loadSound(c.file, sound)) return;
   DeviceLock lock;
   service.sounds.emplace(c.alias, std::move(sound));
 }
 
 // A range beyond the sound's end, or running backwards, is refused and changes nothing.
-void play_sound(const AudioCommand& c) {
+void playSound(const AudioCommand& c) {
   const auto found = service.sounds.find(c.alias);
   if (found == service.sounds.end()) return;
   Sound& s = found->second;
-  if ((c.has_from && c.from > s.length_ms) || (c.has_to && c.to > s.length_ms)) return;
-  start_device();
-  service.last_busy = SDL_GetTicks();
+  if ((c.hasFrom && c.from > s.lengthMs) || (c.hasTo && c.to > s.lengthMs)) return;
+  startDevice();
+  service.lastBusy = SDL_GetTicks();
   DeviceLock lock;
-  const uint32_t begin = c.has_from ? frame_at(s, c.from) : s.position;
-  const uint32_t end = c.has_to ? frame_at(s, c.to) : s.frames;
+  const uint32_t begin = c.hasFrom ? frameAt(s, c.from) : s.position;
+  const uint32_t end = c.hasTo ? frameAt(s, c.to) : s.frames;
   if (begin > end) return;
   s.begin = begin;
   s.end = end;
@@ -196,28 +195,28 @@ void play_sound(const AudioCommand& c) {
   s.playing = begin < end;
 }
 
-void reply_with(const std::string& text, char* reply, uint32_t size) {
+void replyWith(const std::string& text, char* reply, uint32_t size) {
   if (reply != nullptr && size > 0) std::snprintf(reply, size, "%s", text.c_str());
 }
 
 }  // namespace
 
-void send_audio_command(const char* command, char* reply, uint32_t size) {
-  reply_with("", reply, size);
+void sendAudioCommand(const char* command, char* reply, uint32_t size) {
+  replyWith("", reply, size);
   const std::string text = command != nullptr ? command : "";
-  if (on_audio_command != nullptr) on_audio_command(text.c_str());
-  const AudioCommand c = parse_audio_command(text);
+  if (onAudioCommand != nullptr) onAudioCommand(text.c_str());
+  const AudioCommand c = parseAudioCommand(text);
   switch (c.kind) {
     case AudioCommand::Kind::Open:
-      open_sound(c);
+      openSound(c);
       break;
     case AudioCommand::Kind::Play:
-      play_sound(c);
+      playSound(c);
       break;
     case AudioCommand::Kind::StatusLength: {
       const auto found = service.sounds.find(c.alias);
       if (found != service.sounds.end()) {
-        reply_with(std::to_string(found->second.length_ms), reply, size);
+        replyWith(std::to_string(found->second.lengthMs), reply, size);
       }
       break;
     }
@@ -226,9 +225,9 @@ void send_audio_command(const char* command, char* reply, uint32_t size) {
   }
 }
 
-void close_audio() { service.close(); }
+void closeAudio() { service.close(); }
 
-uint32_t rest_audio() {
+uint32_t restAudio() {
   if (service.device == 0) return UINT32_MAX;
   bool playing = false;
   {
@@ -236,10 +235,10 @@ uint32_t rest_audio() {
     for (const auto& entry : service.sounds) playing = playing || entry.second.playing;
   }
   const Uint32 now = SDL_GetTicks();
-  if (playing) service.last_busy = now;
-  const Uint32 quiet = now - service.last_busy;
+  if (playing) service.lastBusy = now;
+  const Uint32 quiet = now - service.lastBusy;
   if (quiet < kLingerMs) return kLingerMs - quiet;
-  service.close_device();
+  service.closeDevice();
   return UINT32_MAX;
 }
 

@@ -10,6 +10,10 @@
 #include <vector>
 
 namespace display::platform {
+struct Font;  // a built font with its glyph cache (platform/platform.h)
+}  // namespace display::platform
+
+namespace display::raster {
 
 // A pixel buffer: row-major, width x height colours.
 struct Pixels {
@@ -24,19 +28,17 @@ struct Paint {
   uint32_t color = 0;  // low 24 bits only
 };
 
-struct Font;  // a built font with its glyph cache (text.cpp)
-
 // A drawing context: what it paints into and what it paints with.
 struct Context {
   std::shared_ptr<Pixels> bitmap;  // selected bitmap of an off-screen context
   uint32_t window = 0;             // for a window's context: the window (0: the reference one)
-  bool is_window = false;
+  bool isWindow = false;
   Paint pen{true, 0};  // a copy: deleting the pen leaves what it painted with
   Paint brush{true, 0xFFFFFF};
-  std::shared_ptr<const Font> font;  // nullptr: the default font
-  uint32_t text_color = 0;
-  uint32_t background_color = 0xFFFFFF;
-  bool transparent_background = false;
+  std::shared_ptr<const platform::Font> font;  // nullptr: the default font
+  uint32_t textColor = 0;
+  uint32_t backgroundColor = 0xFFFFFF;
+  bool transparentBackground = false;
   int32_t x = 0;  // current position
   int32_t y = 0;
 };
@@ -50,25 +52,25 @@ struct Target {
 };
 
 // Largest bitmap handed out, in pixels (256 MiB); larger requests are refused.
-inline constexpr int64_t MAXBITMAPPIXELS = int64_t{1} << 26;
+inline constexpr int64_t kMaxBitmapPixels = int64_t{1} << 26;
 
-uint32_t get_dc(uint32_t window);  // the window's context; window 0 is the reference, no pixels
-bool release_dc(uint32_t window, uint32_t dc);  // true when dc is that window's own context
-uint32_t create_dc();                           // an off-screen context with no bitmap selected
-uint32_t create_bitmap(int32_t width, int32_t height);  // black pixels; 0 if refused
-uint32_t create_pen(uint32_t color);                    // solid one-pixel pen of the low 24 bits
-uint32_t create_brush(uint32_t color);                  // solid brush of the low 24 bits
-uint32_t null_pen();    // stock pen that paints nothing; never deleted
-uint32_t null_brush();  // stock brush that paints nothing; never deleted
-uint32_t add_font(std::shared_ptr<const Font> font);  // a handle for a built font
-bool select_object(uint32_t dc, uint32_t object);     // a bitmap, pen, brush or font into dc
+uint32_t getDc(uint32_t window);  // the window's context; window 0 is the reference, no pixels
+bool releaseDc(uint32_t window, uint32_t dc);  // true when dc is that window's own context
+uint32_t createDc();                           // an off-screen context with no bitmap selected
+uint32_t createBitmap(int32_t width, int32_t height);  // black pixels; 0 if refused
+uint32_t createPen(uint32_t color);                    // solid one-pixel pen of the low 24 bits
+uint32_t createBrush(uint32_t color);                  // solid brush of the low 24 bits
+uint32_t nullPen();    // stock pen that paints nothing; never deleted
+uint32_t nullBrush();  // stock brush that paints nothing; never deleted
+uint32_t addFont(std::shared_ptr<const platform::Font> font);  // a handle for a built font
+bool selectObject(uint32_t dc, uint32_t object);  // a bitmap, pen, brush or font into dc
 // Deletes a context, bitmap, pen, brush or font; contexts that hold it keep using it.
 // Window contexts and stock objects are refused.
-bool delete_object(uint32_t object);
+bool deleteObject(uint32_t object);
 
-Context* context_of(uint32_t dc);                      // nullptr unless a live context
-std::shared_ptr<const Font> font_of(uint32_t handle);  // nullptr unless a live font
-bool target_of(const Context& c, Target& t);           // false when the context has no pixels
+Context* contextOf(uint32_t dc);                                // nullptr unless a live context
+std::shared_ptr<const platform::Font> fontOf(uint32_t handle);  // nullptr unless a live font
+bool targetOf(const Context& c, Target& t);  // false when the context has no pixels
 void painted(const Target& t);  // tells the window system that a window's pixels changed
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
-namespace display::platform {
+namespace display::raster {
 namespace {
 
 // Radii up to this size are rasterized in exact integer arithmetic.
-constexpr int64_t EXACTLIMIT = 32768;
+constexpr int64_t kExactLimit = 32768;
 
 struct Span {
   int64_t lo = 1;
@@ -30,7 +30,7 @@ struct Ellipse {
 int64_t reach(int64_t w, int64_t h, int64_t v) {
   v = std::abs(v);
   if (v > h) return -1;
-  if (w <= EXACTLIMIT && h <= EXACTLIMIT) {
+  if (w <= kExactLimit && h <= kExactLimit) {
     const int64_t q = w * w * (h * h - v * v);
     int64_t u = static_cast<int64_t>(std::sqrt(static_cast<double>(q))) / h;
     while ((u + 1) * (u + 1) * h * h <= q) ++u;
@@ -43,7 +43,7 @@ int64_t reach(int64_t w, int64_t h, int64_t v) {
 }
 
 // The columns of row y whose pixel centres lie inside the ellipse.
-Span row_span(const Ellipse& e, int64_t y) {
+Span rowSpan(const Ellipse& e, int64_t y) {
   if (y < e.top || y >= e.bottom) return {};
   const int64_t u = reach(e.right - e.left, e.bottom - e.top, 2 * y + 1 - e.sy());
   if (u < 0) return {};
@@ -70,53 +70,53 @@ struct Sector {
   }
 };
 
-Sector make_sector(const Ellipse& e, int64_t xs, int64_t ys, int64_t xe, int64_t ye) {
+Sector makeSector(const Ellipse& e, int64_t xs, int64_t ys, int64_t xe, int64_t ye) {
   Sector s{2 * xs - e.sx(), 2 * ys - e.sy(), 2 * xe - e.sx(), 2 * ye - e.sy(), false};
   const bool degenerate = (s.ax == 0 && s.ay == 0) || (s.bx == 0 && s.by == 0);
-  const bool same_way = cross(s.ax, s.ay, s.bx, s.by) == 0 &&
-                        static_cast<__int128>(s.ax) * s.bx + static_cast<__int128>(s.ay) * s.by > 0;
-  s.whole = degenerate || same_way;
+  const bool sameWay = cross(s.ax, s.ay, s.bx, s.by) == 0 &&
+                       static_cast<__int128>(s.ax) * s.bx + static_cast<__int128>(s.ay) * s.by > 0;
+  s.whole = degenerate || sameWay;
   return s;
 }
 
 // The whole ellipse row by row: a pixel is outline when a 4-neighbour lies outside.
-void draw_whole(const Target& t, const Ellipse& e, const Paint& pen, const Paint& brush) {
+void drawWhole(const Target& t, const Ellipse& e, const Paint& pen, const Paint& brush) {
   const int64_t y0 = std::max<int64_t>(e.top, 0);
   const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
   if (y0 >= y1) return;
   // The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls.
   static std::vector<Span> spans;
   spans.clear();
-  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(row_span(e, y));
+  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
   for (int64_t y = y0; y < y1; ++y) {
     const Span s = spans[y - y0 + 1];
     if (s.lo > s.hi) continue;
     const Span up = spans[y - y0];
     const Span down = spans[y - y0 + 2];
-    const int64_t in_lo = std::max({s.lo + 1, up.lo, down.lo});
-    const int64_t in_hi = std::min({s.hi - 1, up.hi, down.hi});
-    if (in_lo > in_hi) {
-      if (pen.visible) fill_span(t, y, s.lo, s.hi, pen.color);
+    const int64_t inLo = std::max({s.lo + 1, up.lo, down.lo});
+    const int64_t inHi = std::min({s.hi - 1, up.hi, down.hi});
+    if (inLo > inHi) {
+      if (pen.visible) fillSpan(t, y, s.lo, s.hi, pen.color);
       continue;
     }
     if (pen.visible) {
-      fill_span(t, y, s.lo, in_lo - 1, pen.color);
-      fill_span(t, y, in_hi + 1, s.hi, pen.color);
+      fillSpan(t, y, s.lo, inLo - 1, pen.color);
+      fillSpan(t, y, inHi + 1, s.hi, pen.color);
     }
-    if (brush.visible) fill_span(t, y, in_lo, in_hi, brush.color);
+    if (brush.visible) fillSpan(t, y, inLo, inHi, brush.color);
   }
 }
 
 // A pie pixel by pixel over the visible part of the rectangle.
-void draw_sector(const Target& t, const Ellipse& e, const Sector& sector, const Paint& pen,
-                 const Paint& brush) {
+void drawSector(const Target& t, const Ellipse& e, const Sector& sector, const Paint& pen,
+                const Paint& brush) {
   const int64_t y0 = std::max<int64_t>(e.top, 0);
   const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
   const int64_t x0 = std::max<int64_t>(e.left, 0);
   const int64_t x1 = std::min<int64_t>(e.right, t.width);
   if (y0 >= y1 || x0 >= x1) return;
   std::vector<Span> spans;
-  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(row_span(e, y));
+  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
   auto inside = [&](int64_t x, int64_t y) {
     return spans[y - y0 + 1].has(x) && sector.has(2 * x + 1 - e.sx(), 2 * y + 1 - e.sy());
   };
@@ -136,20 +136,20 @@ void draw_sector(const Target& t, const Ellipse& e, const Sector& sector, const 
 
 void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
          int32_t ys, int32_t xe, int32_t ye) {
-  Context* c = context_of(dc);
+  Context* c = contextOf(dc);
   Target t;
-  if (!c || !target_of(*c, t)) return;
+  if (!c || !targetOf(*c, t)) return;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
   const Ellipse e{left, top, right, bottom};
-  const Sector sector = make_sector(e, xs, ys, xe, ye);
+  const Sector sector = makeSector(e, xs, ys, xe, ye);
   if (sector.whole) {
-    draw_whole(t, e, c->pen, c->brush);
+    drawWhole(t, e, c->pen, c->brush);
   } else {
-    draw_sector(t, e, sector, c->pen, c->brush);
+    drawSector(t, e, sector, c->pen, c->brush);
   }
   painted(t);
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -1,22 +1,22 @@
-// Where the platform's drawing objects meet the window system: a window owns a client-sized
+// Where the rasterizer's drawing objects meet the window system: a window owns a client-sized
 // pixel buffer that its drawing context paints, and the window system shows it.
 // The drawing side (pixel buffers, contexts, pens, brushes, fonts) implements these; the
-// window side (SDL) calls them and sets the hook.
+// window side (the platform backend) calls them and sets the hook.
 #pragma once
 
 #include <cstdint>
 
-namespace display::platform {
+namespace display::raster {
 
 // Makes (or resizes) the pixel buffer of window `window` to width x height; content undefined.
-void set_window_pixels(uint32_t window, int32_t width, int32_t height);
+void setWindowPixels(uint32_t window, int32_t width, int32_t height);
 // The window's pixel buffer (row-major, red in the low byte), or nullptr when it has none.
-const uint32_t* window_pixels(uint32_t window, int32_t& width, int32_t& height);
+const uint32_t* windowPixels(uint32_t window, int32_t& width, int32_t& height);
 // Forgets the window's pixel buffer (the window is gone).
-void drop_window_pixels(uint32_t window);
+void dropWindowPixels(uint32_t window);
 
 // Called after a drawing operation changed a window's pixels, so the window system can show
 // them; nullptr while no window system is attached.
-inline void (*on_window_painted)(uint32_t window) = nullptr;
+inline void (*onWindowPainted)(uint32_t window) = nullptr;
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -1,4 +1,4 @@
-#include "platform/sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
 #include <SDL.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Keys whose code does not depend on the layout, and the punctuation characters that have a
 // code of their own whatever key of the layout gives them.
-uint32_t named_key(int32_t key) {
+uint32_t namedKey(int32_t key) {
   switch (key) {
     case SDLK_CANCEL:
       return 3;
@@ -140,7 +140,7 @@ uint32_t named_key(int32_t key) {
 
 // A layout's own characters (accented letters, other scripts) get the code of the key at that
 // position on a US keyboard.
-uint32_t key_at(int32_t scancode) {
+uint32_t keyAt(int32_t scancode) {
   if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
     return 65 + static_cast<uint32_t>(scancode - SDL_SCANCODE_A);
   }
@@ -185,7 +185,7 @@ constexpr std::array<uint32_t, 10> kKeypadNavigation{45, 35, 40, 34, 37, 12, 39,
 
 }  // namespace
 
-uint32_t virtual_key(int32_t key, int32_t scancode, bool numlock) {
+uint32_t virtualKey(int32_t key, int32_t scancode, bool numlock) {
   if (key == SDLK_KP_PERIOD) return numlock ? 110 : 46;
   if (key == SDLK_KP_0 || (key >= SDLK_KP_1 && key <= SDLK_KP_9)) {
     const auto digit = static_cast<size_t>(key == SDLK_KP_0 ? 0 : key - SDLK_KP_1 + 1);
@@ -195,8 +195,8 @@ uint32_t virtual_key(int32_t key, int32_t scancode, bool numlock) {
   if (key >= SDLK_0 && key <= SDLK_9) return 48 + static_cast<uint32_t>(key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + static_cast<uint32_t>(key - SDLK_F1);
   if (key >= SDLK_F13 && key <= SDLK_F24) return 124 + static_cast<uint32_t>(key - SDLK_F13);
-  const uint32_t code = named_key(key);
-  return code != 0 ? code : key_at(scancode);
+  const uint32_t code = namedKey(key);
+  return code != 0 ? code : keyAt(scancode);
 }
 
 }  // namespace display::platform

@@ -9,8 +9,8 @@
 namespace display::platform {
 
 // The pointer on the screen; false when `window` is not an X11 window.
-bool x11_pointer(SDL_Window* window, int32_t& x, int32_t& y);
+bool x11Pointer(SDL_Window* window, int32_t& x, int32_t& y);
 // The top-left corner of the window's client area on the screen; false when not on X11.
-bool x11_client_origin(SDL_Window* window, int32_t& x, int32_t& y);
+bool x11ClientOrigin(SDL_Window* window, int32_t& x, int32_t& y);
 
 }  // namespace display::platform

@@ -1,6 +1,6 @@
 // Face names to font files through fontconfig, with a fallback to monospace for the
 // monospaced faces of other systems that are seldom installed here.
-#include "platform/font_file.h"
+#include "platform/font/font_file.h"
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
@@ -19,13 +19,13 @@ constexpr std::array<std::string_view, 12> MONOSPACED = {
     "Consolas", "Courier New", "Courier",     "Lucida Console", "Fixedsys",        "Terminal",
     "Menlo",    "Monaco",      "Andale Mono", "Inconsolata",    "Source Code Pro", "Cascadia Mono"};
 
-bool same_name(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-bool is_monospaced_name(const std::string& face) {
+bool isMonospacedName(const std::string& face) {
   for (std::string_view m : MONOSPACED) {
-    if (same_name(face, m)) return true;
+    if (sameName(face, m)) return true;
   }
   return false;
 }
@@ -55,7 +55,7 @@ FontFile match(const std::string& family, bool mono, bool bold, bool italic, boo
     if (FcPatternGetInteger(found, FC_INDEX, 0, &index) == FcResultMatch) file.index = index;
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-      if (same_name(reinterpret_cast<const char*>(name), family)) matched = true;
+      if (sameName(reinterpret_cast<const char*>(name), family)) matched = true;
     }
     FcPatternDestroy(found);
   }
@@ -65,7 +65,7 @@ FontFile match(const std::string& family, bool mono, bool bold, bool italic, boo
 
 }  // namespace
 
-FontFile find_font_file(const std::string& face, bool bold, bool italic) {
+FontFile findFontFile(const std::string& face, bool bold, bool italic) {
   static std::map<std::tuple<std::string, bool, bool>, FontFile> known;
   const auto key = std::make_tuple(face, bold, italic);
   if (auto it = known.find(key); it != known.end()) return it->second;
@@ -77,7 +77,7 @@ FontFile find_font_file(const std::string& face, bool bold, bool italic) {
   }();
   bool matched = false;
   FontFile file = match(face, false, bold, italic, matched);
-  if (!face.empty() && !matched && is_monospaced_name(face)) {
+  if (!face.empty() && !matched && isMonospacedName(face)) {
     file = match("monospace", true, bold, italic, matched);
   }
   known.emplace(key, file);

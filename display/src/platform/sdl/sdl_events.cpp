@@ -1,5 +1,3 @@
-#include "platform/sdl_events.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,8 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/sdl_keys.h"
-#include "platform/sdl_window_list.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_window_list.h"
 
 namespace display::platform {
 namespace {
@@ -18,25 +17,25 @@ namespace {
 // (a text input up to 32), and each take drains this before reading SDL again.
 constexpr size_t kQueueSize = 256;
 std::array<MSG, kQueueSize> queue;
-size_t queue_head = 0;
-size_t queue_count = 0;
+size_t queueHead = 0;
+size_t queueCount = 0;
 
-constexpr int32_t HTCLIENT = 1;
-constexpr int32_t WHEEL_DELTA = 120;
-constexpr uint32_t MK_LBUTTON = 1, MK_RBUTTON = 2, MK_SHIFT = 4, MK_CONTROL = 8, MK_MBUTTON = 16,
-                   MK_XBUTTON1 = 32, MK_XBUTTON2 = 64;
+constexpr int32_t kHitClient = 1;
+constexpr int32_t kWheelDelta = 120;
+constexpr uint32_t kLeftButtonHeld = 1, kRightButtonHeld = 2, kShiftHeld = 4, kControlHeld = 8,
+                   kMiddleButtonHeld = 16, kX1ButtonHeld = 32, kX2ButtonHeld = 64;
 
 void push(const MSG& m) {
-  if (queue_count == kQueueSize) return;
-  queue[(queue_head + queue_count) % kQueueSize] = m;
-  ++queue_count;
+  if (queueCount == kQueueSize) return;
+  queue[(queueHead + queueCount) % kQueueSize] = m;
+  ++queueCount;
 }
 
 bool pop(MSG& m) {
-  if (queue_count == 0) return false;
-  m = queue[queue_head];
-  queue_head = (queue_head + 1) % kQueueSize;
-  --queue_count;
+  if (queueCount == 0) return false;
+  m = queue[queueHead];
+  queueHead = (queueHead + 1) % kQueueSize;
+  --queueCount;
   return true;
 }
 
@@ -47,34 +46,34 @@ void post(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam, uin
   m.WPARAM = wparam;
   m.LPARAM = lparam;
   m.TIME = time;
-  pointer_position(m.PT.X, m.PT.Y);
+  pointerPosition(m.PT.X, m.PT.Y);
   push(m);
 }
 
 // The live window an event names; SDL's 0 (no window) stands for the oldest live one.
-uint32_t target(uint32_t window_id) {
-  if (window_id != 0) return find_window(window_id) != nullptr ? window_id : 0;
-  const LiveWindow* w = first_window();
+uint32_t target(uint32_t windowId) {
+  if (windowId != 0) return findWindow(windowId) != nullptr ? windowId : 0;
+  const LiveWindow* w = firstWindow();
   return w != nullptr ? w->id : 0;
 }
 
 // The buttons held (SDL's mask) and the Shift and Ctrl keys, as the mouse events' flags.
-int32_t mouse_flags(uint32_t buttons) {
+int32_t mouseFlags(uint32_t buttons) {
   uint32_t flags = 0;
-  if (buttons & SDL_BUTTON_LMASK) flags |= MK_LBUTTON;
-  if (buttons & SDL_BUTTON_RMASK) flags |= MK_RBUTTON;
-  if (buttons & SDL_BUTTON_MMASK) flags |= MK_MBUTTON;
-  if (buttons & SDL_BUTTON_X1MASK) flags |= MK_XBUTTON1;
-  if (buttons & SDL_BUTTON_X2MASK) flags |= MK_XBUTTON2;
+  if (buttons & SDL_BUTTON_LMASK) flags |= kLeftButtonHeld;
+  if (buttons & SDL_BUTTON_RMASK) flags |= kRightButtonHeld;
+  if (buttons & SDL_BUTTON_MMASK) flags |= kMiddleButtonHeld;
+  if (buttons & SDL_BUTTON_X1MASK) flags |= kX1ButtonHeld;
+  if (buttons & SDL_BUTTON_X2MASK) flags |= kX2ButtonHeld;
   const SDL_Keymod mods = SDL_GetModState();
-  if (mods & KMOD_SHIFT) flags |= MK_SHIFT;
-  if (mods & KMOD_CTRL) flags |= MK_CONTROL;
+  if (mods & KMOD_SHIFT) flags |= kShiftHeld;
+  if (mods & KMOD_CTRL) flags |= kControlHeld;
   return static_cast<int32_t>(flags);
 }
 
 // Bits 0-15 the repeat count (1), 16-23 the scan code, 30 the previous state, 31 the
 // transition (set for a release, so a press is never negative).
-int32_t key_lparam(const SDL_KeyboardEvent& k) {
+int32_t keyLparam(const SDL_KeyboardEvent& k) {
   uint32_t lp = 1 | ((static_cast<uint32_t>(k.keysym.scancode) & 0xFF) << 16);
   if (k.type == SDL_KEYUP) lp |= (1u << 30) | (1u << 31);
   if (k.type == SDL_KEYDOWN && k.repeat != 0) lp |= 1u << 30;
@@ -82,25 +81,25 @@ int32_t key_lparam(const SDL_KeyboardEvent& k) {
 }
 
 // The pointer is over the window: it asks for its shape before the mouse event is queued.
-void pointer_over(uint32_t window, uint32_t mouse_message) {
-  send_message(window, WM_SETCURSOR, static_cast<int32_t>(window),
-               pack_words(HTCLIENT, static_cast<int32_t>(mouse_message)));
+void pointerOver(uint32_t window, uint32_t mouseMessage) {
+  sendMessage(window, WM_SETCURSOR, static_cast<int32_t>(window),
+              packWords(kHitClient, static_cast<int32_t>(mouseMessage)));
 }
 
-void window_event(const SDL_WindowEvent& e) {
-  LiveWindow* w = find_window(e.windowID);
+void windowEvent(const SDL_WindowEvent& e) {
+  LiveWindow* w = findWindow(e.windowID);
   if (w == nullptr) return;
   const uint32_t id = w->id;
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
       if (w->minimized) break;  // the size is reported when the window comes back
       const bool big = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_MAXIMIZED) != 0;
-      report_size(id, e.data1, e.data2, big ? SIZE_MAXIMIZED : SIZE_RESTORED);
+      reportSize(id, e.data1, e.data2, big ? kSizeMaximized : kSizeRestored);
       break;
     }
     case SDL_WINDOWEVENT_MINIMIZED:
       w->minimized = true;
-      report_size(id, 0, 0, SIZE_MINIMIZED);
+      reportSize(id, 0, 0, kSizeMinimized);
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: {
@@ -109,18 +108,18 @@ void window_event(const SDL_WindowEvent& e) {
       int32_t width = 0;
       int32_t height = 0;
       SDL_GetWindowSize(w->window, &width, &height);
-      report_size(id, width, height,
-                  e.event == SDL_WINDOWEVENT_MAXIMIZED ? SIZE_MAXIMIZED : SIZE_RESTORED);
+      reportSize(id, width, height,
+                 e.event == SDL_WINDOWEVENT_MAXIMIZED ? kSizeMaximized : kSizeRestored);
       break;
     }
     case SDL_WINDOWEVENT_MOVED:
-      send_message(id, WM_MOVE, 0, pack_words(e.data1, e.data2));
+      sendMessage(id, WM_MOVE, 0, packWords(e.data1, e.data2));
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      send_message(id, WM_CLOSE, 0, 0);
+      sendMessage(id, WM_CLOSE, 0, 0);
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-      show_again(id);
+      showAgain(id);
       break;
     default:
       break;
@@ -128,14 +127,14 @@ void window_event(const SDL_WindowEvent& e) {
 }
 
 // Alt without Ctrl: Ctrl and Alt together (AltGr on many layouts) type characters.
-bool alt_held(uint16_t mod) { return (mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0; }
+bool altHeld(uint16_t mod) { return (mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0; }
 
 // Each character of the UTF-8 text as one character event: its code where it fits in a byte
 // (Latin-1), '?' otherwise, as a single-byte character set shows what it lacks.
-void text_input(const SDL_TextInputEvent& e) {
+void textInput(const SDL_TextInputEvent& e) {
   const uint32_t window = target(e.windowID);
   if (window == 0) return;
-  const uint32_t typed = alt_held(static_cast<uint16_t>(SDL_GetModState())) ? WM_SYSCHAR : WM_CHAR;
+  const uint32_t typed = altHeld(static_cast<uint16_t>(SDL_GetModState())) ? WM_SYSCHAR : WM_CHAR;
   const auto* s = reinterpret_cast<const unsigned char*>(e.text);
   const size_t n = strnlen(e.text, sizeof e.text);
   for (size_t i = 0; i < n;) {
@@ -159,7 +158,7 @@ void text_input(const SDL_TextInputEvent& e) {
   }
 }
 
-void button_event(const SDL_MouseButtonEvent& e) {
+void buttonEvent(const SDL_MouseButtonEvent& e) {
   const uint32_t window = target(e.windowID);
   if (window == 0) return;
   const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -185,81 +184,81 @@ void button_event(const SDL_MouseButtonEvent& e) {
   }
   uint32_t held = SDL_GetMouseState(nullptr, nullptr);
   held = down ? held | SDL_BUTTON(e.button) : held & ~SDL_BUTTON(e.button);
-  pointer_over(window, message);
-  post(window, message, pack_words(mouse_flags(held), which), pack_words(e.x, e.y), e.timestamp);
+  pointerOver(window, message);
+  post(window, message, packWords(mouseFlags(held), which), packWords(e.x, e.y), e.timestamp);
 }
 
 // The distance is 120 per notch, positive away from the user (right for the side wheel),
 // whatever way the desktop turns the content; the position is on the screen.
-void wheel_event(const SDL_MouseWheelEvent& e) {
+void wheelEvent(const SDL_MouseWheelEvent& e) {
   const uint32_t window = target(e.windowID);
   if (window == 0) return;
   const int32_t sign = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-  int32_t screen_x = 0;
-  int32_t screen_y = 0;
-  if (const LiveWindow* w = find_window(window)) {
-    SDL_GetWindowPosition(w->window, &screen_x, &screen_y);
+  int32_t screenX = 0;
+  int32_t screenY = 0;
+  if (const LiveWindow* w = findWindow(window)) {
+    SDL_GetWindowPosition(w->window, &screenX, &screenY);
   }
-  screen_x += e.mouseX;
-  screen_y += e.mouseY;
+  screenX += e.mouseX;
+  screenY += e.mouseY;
   const uint32_t held = SDL_GetMouseState(nullptr, nullptr);
   const auto distance = [sign](int32_t notches, float precise) {
-    const double d = notches != 0 ? static_cast<double>(notches) * WHEEL_DELTA
+    const double d = notches != 0 ? static_cast<double>(notches) * kWheelDelta
                                   : static_cast<double>(std::lround(precise * 120.0));
     return static_cast<int32_t>(std::clamp(d * sign, -32768.0, 32767.0));
   };
   const int32_t vertical = distance(e.y, e.preciseY);
   const int32_t horizontal = distance(e.x, e.preciseX);
-  const int32_t where = pack_words(screen_x, screen_y);
+  const int32_t where = packWords(screenX, screenY);
   if (vertical != 0) {
-    post(window, WM_MOUSEWHEEL, pack_words(mouse_flags(held), vertical), where, e.timestamp);
+    post(window, WM_MOUSEWHEEL, packWords(mouseFlags(held), vertical), where, e.timestamp);
   }
   if (horizontal != 0) {
-    post(window, WM_MOUSEHWHEEL, pack_words(mouse_flags(held), horizontal), where, e.timestamp);
+    post(window, WM_MOUSEHWHEEL, packWords(mouseFlags(held), horizontal), where, e.timestamp);
   }
 }
 
-void translate_sdl(SDL_Event& e) {
+void translateSdl(SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: {
       // The desktop, or SIGINT or SIGTERM, asks the program to end: every window is closed.
       std::array<uint32_t, kMaxWindows> ids{};
-      const size_t n = live_windows(ids);
-      for (size_t i = 0; i < n; ++i) send_message(ids[i], WM_CLOSE, 0, 0);
+      const size_t n = liveWindows(ids);
+      for (size_t i = 0; i < n; ++i) sendMessage(ids[i], WM_CLOSE, 0, 0);
       break;
     }
     case SDL_WINDOWEVENT:
-      window_event(e.window);
+      windowEvent(e.window);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const uint32_t window = target(e.key.windowID);
       if (window == 0) break;
       const SDL_Keysym& k = e.key.keysym;
-      const uint32_t code = virtual_key(k.sym, k.scancode, (k.mod & KMOD_NUM) != 0);
+      const uint32_t code = virtualKey(k.sym, k.scancode, (k.mod & KMOD_NUM) != 0);
       const bool down = e.type == SDL_KEYDOWN;
       uint32_t message = down ? WM_KEYDOWN : WM_KEYUP;
-      if (code == K_F10 || alt_held(k.mod)) message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
-      post(window, message, static_cast<int32_t>(code), key_lparam(e.key), e.key.timestamp);
+      if (code == K_F10 || altHeld(k.mod)) message = down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+      post(window, message, static_cast<int32_t>(code), keyLparam(e.key), e.key.timestamp);
       break;
     }
     case SDL_TEXTINPUT:
-      text_input(e.text);
+      textInput(e.text);
       break;
     case SDL_MOUSEMOTION: {
       const uint32_t window = target(e.motion.windowID);
       if (window == 0) break;
-      pointer_over(window, WM_MOUSEMOVE);
-      post(window, WM_MOUSEMOVE, mouse_flags(e.motion.state), pack_words(e.motion.x, e.motion.y),
+      pointerOver(window, WM_MOUSEMOVE);
+      post(window, WM_MOUSEMOVE, mouseFlags(e.motion.state), packWords(e.motion.x, e.motion.y),
            e.motion.timestamp);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      button_event(e.button);
+      buttonEvent(e.button);
       break;
     case SDL_MOUSEWHEEL:
-      wheel_event(e.wheel);
+      wheelEvent(e.wheel);
       break;
     case SDL_DROPFILE: {
       // Accepted and given no meaning.
@@ -269,9 +268,9 @@ void translate_sdl(SDL_Event& e) {
       break;
     }
     default:
-      if (e.type == user_event_type() && user_event_type() != 0) {
+      if (e.type == userEventType() && userEventType() != 0) {
         const uint32_t window = e.user.windowID;
-        if (find_window(window) == nullptr) break;
+        if (findWindow(window) == nullptr) break;
         post(window, static_cast<uint32_t>(e.user.code),
              static_cast<int32_t>(reinterpret_cast<intptr_t>(e.user.data1)),
              static_cast<int32_t>(reinterpret_cast<intptr_t>(e.user.data2)), e.user.timestamp);
@@ -282,13 +281,13 @@ void translate_sdl(SDL_Event& e) {
 
 }  // namespace
 
-bool peek_message(uint32_t window, MSG& msg) {
+bool peekMessage(uint32_t window, MSG& msg) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
-  bool looked_again = false;
+  bool lookedAgain = false;
   for (;;) {
     MSG m;
     while (pop(m)) {
-      if (window_exists(m.HWND) && (window == 0 || m.HWND == window)) {
+      if (windowExists(m.HWND) && (window == 0 || m.HWND == window)) {
         msg = m;
         return true;
       }
@@ -297,23 +296,23 @@ bool peek_message(uint32_t window, MSG& msg) {
     if (SDL_PollEvent(&e) == 0) {
       // SDL stops once at the end of what its last pump found; events pushed since then wait
       // behind that point and are waiting now.
-      if (looked_again || !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
-      looked_again = true;
+      if (lookedAgain || !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
+      lookedAgain = true;
       continue;
     }
-    translate_sdl(e);
+    translateSdl(e);
   }
 }
 
 // SDL sleeps in the window system's own wait where the video driver has one (X11, Wayland);
 // the headless drivers poll it every millisecond instead.
-void wait_event(uint32_t ms) {
-  if (queue_count > 0 || ms == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+void waitEvent(uint32_t ms) {
+  if (queueCount > 0 || ms == 0 || SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   const int timeout = ms >= static_cast<uint32_t>(INT32_MAX) ? -1 : static_cast<int>(ms);
   SDL_WaitEventTimeout(nullptr, timeout);
 }
 
-void translate_message(const MSG& msg) {
+void translateMessage(const MSG& msg) {
   if (msg.MESSAGE != WM_KEYDOWN && msg.MESSAGE != WM_SYSKEYDOWN) return;
   switch (msg.WPARAM) {
     case 8:
@@ -328,16 +327,16 @@ void translate_message(const MSG& msg) {
   }
 }
 
-int32_t dispatch_message(const MSG& msg) {
-  return send_message(msg.HWND, msg.MESSAGE, msg.WPARAM, msg.LPARAM);
+int32_t dispatchMessage(const MSG& msg) {
+  return sendMessage(msg.HWND, msg.MESSAGE, msg.WPARAM, msg.LPARAM);
 }
 
-void drop_input() {
+void dropInput() {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTEDITING_EXT);
   SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
-  const size_t waiting = queue_count;
+  const size_t waiting = queueCount;
   for (size_t i = 0; i < waiting; ++i) {
     MSG m;
     pop(m);
@@ -347,10 +346,10 @@ void drop_input() {
   }
 }
 
-void post_message(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam) {
-  if (!start_video() || find_window(window) == nullptr) return;
+void postMessage(uint32_t window, uint32_t message, int32_t wparam, int32_t lparam) {
+  if (!startVideo() || findWindow(window) == nullptr) return;
   SDL_Event e{};
-  e.type = user_event_type();
+  e.type = userEventType();
   e.user.timestamp = SDL_GetTicks();
   e.user.windowID = window;
   e.user.code = static_cast<Sint32>(message);

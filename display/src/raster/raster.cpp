@@ -1,16 +1,16 @@
 // Fills and one-pixel lines, clipped to the target's pixels.
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
-namespace display::platform {
+namespace display::raster {
 
 // A few pixels one by one, then the filled part copied onto what follows, doubling each time:
 // memcpy writes long runs at memory speed.
-void fill_pixels(uint32_t* p, size_t n, uint32_t c) {
+void fillPixels(uint32_t* p, size_t n, uint32_t c) {
   constexpr size_t kSeed = 16;
   if (n <= 2 * kSeed) {
     std::fill(p, p + n, c);
@@ -24,12 +24,12 @@ void fill_pixels(uint32_t* p, size_t n, uint32_t c) {
   }
 }
 
-void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c) {
+void fillSpan(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c) {
   if (y < 0 || y >= t.height) return;
   x0 = std::max<int64_t>(x0, 0);
   x1 = std::min<int64_t>(x1, int64_t{t.width} - 1);
   if (x0 > x1) return;
-  fill_pixels(t.pixels + y * t.width + x0, static_cast<size_t>(x1 - x0 + 1), c);
+  fillPixels(t.pixels + y * t.width + x0, static_cast<size_t>(x1 - x0 + 1), c);
 }
 
 namespace {
@@ -37,7 +37,7 @@ namespace {
 // Paints the points 0..D-1 of the line from (x0, y0) by (dx, dy), D the longer extent; the
 // shorter coordinate of point i is the nearest integer to i * d / D (halves away from the
 // start). Only the points whose longer coordinate lies on the target are visited.
-void draw_sloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy, uint32_t c) {
+void drawSloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy, uint32_t c) {
   const bool xmajor = std::abs(dx) >= std::abs(dy);
   const int64_t big = xmajor ? std::abs(dx) : std::abs(dy);
   const int64_t small = xmajor ? std::abs(dy) : std::abs(dx);
@@ -65,31 +65,31 @@ void draw_sloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t d
   }
 }
 
-void draw_line(const Target& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
+void drawLine(const Target& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
   const int64_t dx = x1 - x0;
   const int64_t dy = y1 - y0;
   if (dy == 0 && dx > 0) {
-    fill_span(t, y0, x0, x1 - 1, c);
+    fillSpan(t, y0, x0, x1 - 1, c);
   } else if (dy == 0 && dx < 0) {
-    fill_span(t, y0, x1 + 1, x0, c);
+    fillSpan(t, y0, x1 + 1, x0, c);
   } else if (dx != 0 || dy != 0) {
-    draw_sloping(t, x0, y0, dx, dy, c);
+    drawSloping(t, x0, y0, dx, dy, c);
   }
 }
 
 }  // namespace
 
-void fill_rect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Context* c = context_of(dc);
+void fillRect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Context* c = contextOf(dc);
   Target t;
-  if (!c || !c->brush.visible || !target_of(*c, t)) return;
+  if (!c || !c->brush.visible || !targetOf(*c, t)) return;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   const int64_t y0 = std::max<int64_t>(top, 0);
   const int64_t y1 = std::min<int64_t>(bottom, t.height);
   if (y0 >= y1 || right <= left) return;
   // The first row filled, then copied whole onto the others.
-  fill_span(t, y0, left, int64_t{right} - 1, c->brush.color);
+  fillSpan(t, y0, left, int64_t{right} - 1, c->brush.color);
   const int64_t x0 = std::max<int64_t>(left, 0);
   const int64_t x1 = std::min<int64_t>(right, t.width);
   if (x0 < x1) {
@@ -100,24 +100,24 @@ void fill_rect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bo
   painted(t);
 }
 
-void move_to(uint32_t dc, int32_t x, int32_t y) {
-  if (Context* c = context_of(dc)) {
+void moveTo(uint32_t dc, int32_t x, int32_t y) {
+  if (Context* c = contextOf(dc)) {
     c->x = x;
     c->y = y;
   }
 }
 
-void line_to(uint32_t dc, int32_t x, int32_t y) {
-  Context* c = context_of(dc);
+void lineTo(uint32_t dc, int32_t x, int32_t y) {
+  Context* c = contextOf(dc);
   if (!c) return;
   const int64_t x0 = c->x;
   const int64_t y0 = c->y;
   c->x = x;
   c->y = y;
   Target t;
-  if (!c->pen.visible || !target_of(*c, t)) return;
-  draw_line(t, x0, y0, x, y, c->pen.color);
+  if (!c->pen.visible || !targetOf(*c, t)) return;
+  drawLine(t, x0, y0, x, y, c->pen.color);
   painted(t);
 }
 
-}  // namespace display::platform
+}  // namespace display::raster

@@ -9,6 +9,6 @@ namespace display::platform {
 // `scancode` (position); the position decides where the layout gives a character of its own.
 // The keypad's digits and point give their digit codes with `numlock` on, else the codes of the
 // navigation keys they double as. 0 for a key without a code.
-uint32_t virtual_key(int32_t key, int32_t scancode, bool numlock = true);
+uint32_t virtualKey(int32_t key, int32_t scancode, bool numlock = true);
 
 }  // namespace display::platform

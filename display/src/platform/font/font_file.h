@@ -13,6 +13,6 @@ struct FontFile {
 // The installed file that best serves the face name: the face itself when installed, a
 // monospaced face for the well-known monospaced names, else the system's fallback for the name.
 // An empty name gives the default face. Answers are remembered per request.
-FontFile find_font_file(const std::string& face, bool bold, bool italic);
+FontFile findFontFile(const std::string& face, bool bold, bool italic);
 
 }  // namespace display::platform

@@ -1,16 +1,17 @@
 // Fonts over FreeType: the face sized so that ascent plus descent is the requested cell
 // height and the average character width the requested width; glyphs rendered on first use.
-#include "platform/glyphs.h"
-
 #include <ft2build.h>
+
+#include "platform/platform.h"
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/font_file.h"
+#include "platform/font/font_file.h"
 
 namespace display::platform {
 
@@ -34,20 +35,20 @@ FT_Library library() {
 }
 
 // Windows-1252 at 0x80 to 0x9F; the other bytes are their own code points.
-constexpr uint16_t CP1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                 0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+constexpr std::array<uint16_t, 32> kCp1252 = {
+    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
-FT_ULong code_point(uint8_t byte) {
-  return byte >= 0x80 && byte < 0xA0 ? CP1252[byte - 0x80] : byte;
+FT_ULong codePoint(uint8_t byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kCp1252[byte - 0x80] : byte;
 }
 
 int32_t rounded(double v) { return static_cast<int32_t>(std::lround(v)); }
 
 // The face's vertical extent in font units: the cell of the platform (the OS/2 window ascent
 // and descent) where the file has them, else the horizontal header's.
-void vertical_units(FT_Face f, const TT_OS2* os2, double& ascent, double& descent) {
+void verticalUnits(FT_Face f, const TT_OS2* os2, double& ascent, double& descent) {
   if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
     ascent = os2->usWinAscent;
     descent = os2->usWinDescent;
@@ -62,7 +63,7 @@ void vertical_units(FT_Face f, const TT_OS2* os2, double& ascent, double& descen
 }
 
 // The average character width in font units: the OS/2 average, else the advance of '0'.
-double average_units(FT_Face f, const TT_OS2* os2) {
+double averageUnits(FT_Face f, const TT_OS2* os2) {
   if (os2 && os2->xAvgCharWidth > 0) return os2->xAvgCharWidth;
   if (FT_Load_Char(f, '0', FT_LOAD_NO_SCALE) == 0 && f->glyph->advance.x > 0) {
     return static_cast<double>(f->glyph->advance.x);
@@ -77,7 +78,7 @@ const Glyph& Font::glyph(uint8_t byte) const {
   if (slot) return *slot;
   slot = std::make_unique<Glyph>();
   FT_Face f = face->ft;
-  const FT_UInt index = FT_Get_Char_Index(f, code_point(byte));
+  const FT_UInt index = FT_Get_Char_Index(f, codePoint(byte));
   if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return *slot;
   slot->advance = rounded(f->glyph->linearHoriAdvance / 65536.0);
   if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return *slot;
@@ -96,12 +97,12 @@ const Glyph& Font::glyph(uint8_t byte) const {
   return *slot;
 }
 
-std::shared_ptr<const Font> build_font(const FontRequest& request) {
-  if (std::abs(int64_t{request.height}) > MAXFONTSIZE) return nullptr;
-  if (std::abs(int64_t{request.width}) > MAXFONTSIZE) return nullptr;
+std::shared_ptr<const Font> buildFont(const FontRequest& request) {
+  if (std::abs(int64_t{request.height}) > kMaxFontSize) return nullptr;
+  if (std::abs(int64_t{request.width}) > kMaxFontSize) return nullptr;
   if (!library()) return nullptr;
   const bool bold = request.weight >= 600;
-  const FontFile file = find_font_file(request.face, bold, request.italic);
+  const FontFile file = findFontFile(request.face, bold, request.italic);
   if (file.path.empty()) return nullptr;
   auto font = std::make_shared<Font>();
   font->face = std::make_shared<Font::Face>();
@@ -111,36 +112,36 @@ std::shared_ptr<const Font> build_font(const FontRequest& request) {
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
   double asc = 0;
   double desc = 0;
-  vertical_units(f, os2, asc, desc);
+  verticalUnits(f, os2, asc, desc);
   const double upem = f->units_per_EM;
 
   // Em heights in pixels from the cell height, or the em height itself when negative.
-  double em_y = 0;
+  double emY = 0;
   if (request.height < 0) {
-    em_y = -static_cast<double>(request.height);
-    font->cell = std::max(1, rounded((asc + desc) * em_y / upem));
+    emY = -static_cast<double>(request.height);
+    font->cell = std::max(1, rounded((asc + desc) * emY / upem));
   } else {
-    font->cell = request.height == 0 ? DEFAULTCELL : request.height;
-    em_y = font->cell * upem / (asc + desc);
+    font->cell = request.height == 0 ? kDefaultCell : request.height;
+    emY = font->cell * upem / (asc + desc);
   }
-  font->ascent = std::clamp(rounded(asc * em_y / upem), 0, font->cell);
-  const double em_x = request.width == 0 ? em_y
-                                         : std::abs(static_cast<double>(request.width)) * upem /
-                                               average_units(f, os2);
+  font->ascent = std::clamp(rounded(asc * emY / upem), 0, font->cell);
+  const double emX = request.width == 0 ? emY
+                                        : std::abs(static_cast<double>(request.width)) * upem /
+                                              averageUnits(f, os2);
   const auto em26 = [](double v) { return std::max<FT_F26Dot6>(1, std::lround(v * 64)); };
-  if (FT_Set_Char_Size(f, em26(em_x), em26(em_y), 72, 72) != 0) return nullptr;
+  if (FT_Set_Char_Size(f, em26(emX), em26(emY), 72, 72) != 0) return nullptr;
 
-  const int32_t thickness = std::max(1, rounded(f->underline_thickness * em_y / upem));
+  const int32_t thickness = std::max(1, rounded(f->underline_thickness * emY / upem));
   if (request.underline) {
-    const int32_t below = std::max(1, rounded(-f->underline_position * em_y / upem));
+    const int32_t below = std::max(1, rounded(-f->underline_position * emY / upem));
     font->underline = {std::min(font->ascent + below, font->cell - thickness), thickness};
   }
   if (request.strikeout) {
     const double up = os2 && os2->yStrikeoutPosition > 0 ? os2->yStrikeoutPosition : asc / 3;
     const int32_t size = os2 && os2->yStrikeoutSize > 0
-                             ? std::max(1, rounded(os2->yStrikeoutSize * em_y / upem))
+                             ? std::max(1, rounded(os2->yStrikeoutSize * emY / upem))
                              : thickness;
-    font->strikeout = {std::max(0, font->ascent - rounded(up * em_y / upem)), size};
+    font->strikeout = {std::max(0, font->ascent - rounded(up * emY / upem)), size};
   }
   return font;
 }

@@ -5,16 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
-namespace display::platform {
+namespace display::raster {
 
 // Fills columns left..right-1 of rows top..bottom-1 with the context's brush; a rectangle
 // given with right < left or bottom < top is first put in order.
-void fill_rect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
-void move_to(uint32_t dc, int32_t x, int32_t y);  // sets the current position
+void fillRect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
+void moveTo(uint32_t dc, int32_t x, int32_t y);  // sets the current position
 // Draws from the current position to (x, y) with the pen, end pixel left out; moves there.
-void line_to(uint32_t dc, int32_t x, int32_t y);
+void lineTo(uint32_t dc, int32_t x, int32_t y);
 // The pie of the ellipse inscribed in the rectangle, swept counter-clockwise on the screen from
 // the ray through (xs, ys) to the ray through (xe, ye); rays of one direction give the whole
 // ellipse. Its outline (the pie's boundary pixels) takes the pen, the rest the brush.
@@ -24,7 +24,7 @@ void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, 
 // Each channel of s over d: (s * opacity + d * (255 - opacity)) / 255, rounded to nearest
 // (for x up to 255 * 255, (t + t / 256) / 256 with t = x + 128 is x / 255 rounded). Inline, as
 // text blends every glyph pixel through it.
-inline uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity) {
+inline uint32_t blendPixel(uint32_t s, uint32_t d, uint32_t opacity) {
   uint32_t out = 0;
   for (uint32_t shift = 0; shift < 24; shift += 8) {
     const uint32_t t =
@@ -33,8 +33,8 @@ inline uint32_t blend_pixel(uint32_t s, uint32_t d, uint32_t opacity) {
   }
   return out;
 }
-void fill_pixels(uint32_t* p, size_t n, uint32_t c);  // p[0..n-1] := c
+void fillPixels(uint32_t* p, size_t n, uint32_t c);  // p[0..n-1] := c
 // Paints columns x0..x1 of row y (inclusive, clipped) in colour c.
-void fill_span(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);
+void fillSpan(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);
 
-}  // namespace display::platform
+}  // namespace display::raster

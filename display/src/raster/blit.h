@@ -6,17 +6,17 @@
 
 #include <cstdint>
 
-namespace display::platform {
+namespace display::raster {
 
 // Opaque copy that leaves out source pixels of colour key (the low 24 bits).
-void keyed_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
-                int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint32_t key);
+void keyedCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+               int32_t ys, int32_t ws, int32_t hs, uint32_t key);
 // Plain opaque copy.
-void plain_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
-                int32_t xs, int32_t ys, int32_t ws, int32_t hs);
+void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+               int32_t ys, int32_t ws, int32_t hs);
 // Blend with constant opacity: each channel := (source * opacity + dest * (255 - opacity)) / 255,
 // rounded to nearest.
-void blend_copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
-                int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint8_t opacity);
+void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
+               int32_t ys, int32_t ws, int32_t hs, uint8_t opacity);
 
-}  // namespace display::platform
+}  // namespace display::raster

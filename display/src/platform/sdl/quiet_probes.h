@@ -5,7 +5,7 @@
 
 namespace display::platform {
 
-void quiet_when_no_sound_card();       // ALSA, when it knows no sound card
-void quiet_when_no_wayland_runtime();  // libwayland, when no runtime folder can hold its socket
+void quietWhenNoSoundCard();       // ALSA, when it knows no sound card
+void quietWhenNoWaylandRuntime();  // libwayland, when no runtime folder can hold its socket
 
 }  // namespace display::platform

@@ -5,10 +5,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
-#include "games.h"
+#include "tests/support/random_play.h"
+#include "tests/support/scratch.h"
 #include "tirvo/record/game_file.h"
 
 namespace {
@@ -19,14 +19,14 @@ using Clock = std::chrono::steady_clock;
 // One stone by the side to move on an open point of the prepared position, with the full check
 // that follows it; only PUT is timed, and an undo goes back to the position for the next one.
 void PutWithCheck(benchmark::State& state, int32_t bdsz, int32_t steps, Game::Checker checker) {
-  bench::NoSignals quiet;
-  const auto game = bench::randomGame(quiet, bdsz, steps, 7);
+  tirvo::rules::NoSignals quiet;
+  const auto game = support::randomGame(quiet, bdsz, steps, 7);
   game->checker = checker;
-  const std::vector<bench::Point> open = bench::openPoints(*game);
+  const std::vector<support::Point> open = support::openPoints(*game);
   if (game->STEP != steps || open.empty()) return state.SkipWithError("no position to play on");
   size_t next = 0;
   for (auto _ : state) {
-    const bench::Point p = open[next++ % open.size()];
+    const support::Point p = open[next++ % open.size()];
     const auto start = Clock::now();
     game->PUT(p.x, p.y);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -53,24 +53,24 @@ BENCHMARK_CAPTURE(PutWithCheck, Literal26At998, 26, 998, kLiteral)
 
 // The record of a random game of 1000 steps on 19 lines, saved at its last step.
 std::string longRecord() {
-  bench::NoSignals quiet;
-  const auto game = bench::randomGame(quiet, 19, tirvo::rules::MAXSTEP, 11);
+  tirvo::rules::NoSignals quiet;
+  const auto game = support::randomGame(quiet, 19, tirvo::rules::MAXSTEP, 11);
   return tirvo::record::writeRecord(*game);
 }
 
 // LOAD as the F3 key runs it: the file read, the record replayed on the loader's scratch game
 // and then on the game itself.
 void LoadRecord(benchmark::State& state) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tirvo_bench.sav";
-  if (!tirvo::record::writeBeside(file.string(), longRecord()))
+  const support::ScratchDir dir("bench");
+  const std::string file = dir.file("tirvo_bench.sav");
+  if (!tirvo::record::writeBeside(file, longRecord()))
     return state.SkipWithError("cannot write the record file");
-  bench::NoSignals quiet;
+  tirvo::rules::NoSignals quiet;
   auto game = std::make_unique<Game>(quiet);
-  const tirvo::record::GameFile record = tirvo::record::recordFile(file.string());
+  const tirvo::record::GameFile record = tirvo::record::recordFile(file);
   tirvo::record::Loader loader;
   for (auto _ : state) loader.load(*game, record);
   if (game->STEP != tirvo::rules::MAXSTEP) state.SkipWithError("the record did not load");
-  std::filesystem::remove(file);
 }
 BENCHMARK(LoadRecord)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +78,7 @@ BENCHMARK(LoadRecord)->Unit(benchmark::kMillisecond);
 void ReplayRecord(benchmark::State& state, Game::Checker checker) {
   std::istringstream text(longRecord());
   const auto saved = tirvo::record::readRecord(text);
-  bench::NoSignals quiet;
+  tirvo::rules::NoSignals quiet;
   auto game = std::make_unique<Game>(quiet);
   game->checker = checker;
   for (auto _ : state)

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "display/display.h"
-#include "games.h"
 #include "tests/support/malloc_count.h"
+#include "tests/support/random_play.h"
 #include "tirvo/view/view.h"
 
 namespace {
@@ -26,8 +26,8 @@ struct Board {
     view.showChanged(false);
   }
   ~Board() { display::CLOSEWIN(); }
-  bench::NoSignals signals;
-  std::unique_ptr<tirvo::rules::Game> game = bench::randomGame(signals, 19, 300, 14);
+  tirvo::rules::NoSignals signals;
+  std::unique_ptr<tirvo::rules::Game> game = support::randomGame(signals, 19, 300, 14);
   View view{*game};
 };
 

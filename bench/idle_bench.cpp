@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "display/display.h"
-#include "games.h"
+#include "tests/support/random_play.h"
 #include "tirvo/shell/shell.h"
 
 namespace {
@@ -42,7 +42,7 @@ void IdleLoop(benchmark::State& state, int32_t width, int32_t height, int32_t st
     shell->INIT();
     display::CREATEWIN(static_cast<uint32_t>(width), static_cast<uint32_t>(height), display::BLACK,
                        display::WHITE);
-    bench::playRandom(shell->game, 19, steps, 14);
+    support::playRandom(shell->game, 19, steps, 14);
     double share = 0;
     std::thread watch([&] {
       std::this_thread::sleep_for(std::chrono::seconds(1));

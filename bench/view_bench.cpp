@@ -7,7 +7,6 @@
 #include "display/colors.h"
 #include "display/state.h"
 #include "display/surface.h"
-#include "games.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/view.h"
 
@@ -35,7 +34,7 @@ void fillGame(Game& game, int32_t bdsz, int32_t stones, int32_t steps) {
 }
 
 void frames(benchmark::State& state, int32_t side, int32_t bdsz, int32_t stones, int32_t steps) {
-  bench::NoSignals signals;
+  tirvo::rules::NoSignals signals;
   auto game = std::make_unique<Game>(signals);
   fillGame(*game, bdsz, stones, steps);
   View view(*game);

@@ -109,15 +109,7 @@ TEST_F(Game, SavesLoadsSwitchesSoundAndQuits) {
 }
 
 // Half of each channel of a colour mixed with half of the board's (alpha 128).
-bool halfOver(uint32_t got, uint32_t stone) {
-  for (int shift : {0, 8, 16}) {
-    const int g = static_cast<int>((got >> shift) & 255);
-    const int s = static_cast<int>((stone >> shift) & 255);
-    const int b = static_cast<int>((kBoard >> shift) & 255);
-    if (std::abs(g - (s * 127 + b * 128) / 255) > 1) return false;
-  }
-  return true;
-}
+bool halfOver(uint32_t got, uint32_t stone) { return support::halfOver(got, stone, kBoard); }
 
 TEST_F(Game, GhostFollowsThePointerAndNumbersChangeWithV) {
   x.click(centre(4), centre(4));

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "x_session.h"
@@ -19,17 +20,13 @@ using namespace std::chrono_literals;
 class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/tirvo-prefix-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    prefix_ = pattern;
+    scratch_ = std::make_unique<support::ScratchDir>("prefix");
+    prefix_ = scratch_->str();
     const std::string command = std::string("'") + CMAKE_COMMAND + "' --install '" + BUILD_DIR +
                                 "' --prefix '" + prefix_ + "' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
-  static void TearDownTestSuite() {
-    std::error_code ignored;
-    fs::remove_all(prefix_, ignored);
-  }
+  static void TearDownTestSuite() { scratch_.reset(); }
 
   // M, then F2: the new game plays the move sound; F4 saves in the working folder `folder`.
   void playsTheSoundAndSavesIn(const std::string& folder) {
@@ -46,6 +43,7 @@ class Installed : public ::testing::Test {
         << "nothing written beside the data";
   }
 
+  static inline std::unique_ptr<support::ScratchDir> scratch_;
   static inline std::string prefix_;
   XSession x;
 };

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -21,13 +20,6 @@
 namespace e2e {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool heardSound(const std::string& path) {
   std::string samples = readFile(path);
@@ -54,9 +46,6 @@ int soundCount(const std::string& path, int gapMs) {
 }
 
 XSession::XSession() {
-  char pattern[] = "/tmp/tirvo-e2e-XXXXXX";
-  if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp");
-  dir_ = pattern;
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe");
   server_ = fork();
@@ -90,8 +79,6 @@ XSession::~XSession() {
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
   }
-  std::error_code ignored;
-  fs::remove_all(dir_, ignored);
 }
 
 void XSession::startWindowManager(const std::string& name) {
@@ -112,11 +99,11 @@ bool XSession::start(const std::string& program, const std::string& data,
                      const std::vector<std::string>& env) {
   for (const char* name : {"tirvo.wav", "tirvo_tick.wav", "tirvo_key.txt", "tirvo_rule.txt"}) {
     if (data.empty()) break;
-    fs::copy_file(data + "/" + name, dir_ + "/" + name, fs::copy_options::overwrite_existing);
+    fs::copy_file(data + "/" + name, dir_.file(name), fs::copy_options::overwrite_existing);
   }
   program_ = fork();
   if (program_ == 0) {
-    if (chdir(dir_.c_str()) != 0) _exit(126);
+    if (chdir(dir_.path().c_str()) != 0) _exit(126);
     setenv("DISPLAY", display_.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audioFile().c_str(), 1);
@@ -190,23 +177,9 @@ void XSession::resize(int width, int height) const {
 Shot XSession::shot() const {
   // The program draws a frame every 30 ms; give it two before looking.
   std::this_thread::sleep_for(100ms);
-  std::string path = dir_ + "/shot.ppm";
+  const std::string path = dir_.file("shot.ppm");
   run("/usr/bin/import -window " + window_ + " -depth 8 " + path);
-  std::string data = readFile(path);
-  Shot s;
-  std::istringstream in(data);
-  std::string magic;
-  int maxval = 0;
-  in >> magic >> s.width >> s.height >> maxval;
-  in.get();
-  if (magic != "P6" || maxval != 255) return Shot{};
-  s.rgb.resize(static_cast<size_t>(s.width) * s.height);
-  for (uint32_t& p : s.rgb) {
-    unsigned char c[3] = {0, 0, 0};
-    in.read(reinterpret_cast<char*>(c), 3);
-    p = (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
-  }
-  return s;
+  return support::fromPpm(readFile(path));
 }
 
 void XSession::closeButton() const {

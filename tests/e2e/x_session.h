@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pixels.h"
+#include "tests/support/scratch.h"
+
 namespace e2e {
 
 // A screenshot: pixels as 0xRRGGBB.
-struct Shot {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> rgb;
-  uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
-};
+using Shot = support::Picture;
+using support::readFile;
 
 // The colours of the game's pictures, as a screenshot holds them.
 inline constexpr uint32_t kBlack = 0x000000;
@@ -28,7 +27,7 @@ class XSession {
   XSession();   // starts Xvfb on a free display and makes a fresh working directory
   ~XSession();  // ends the program and the server, removes the directory
 
-  const std::string& dir() const { return dir_; }
+  std::string dir() const { return dir_.str(); }
   // Starts a window manager (a program on the PATH) before the program, for behaviour that
   // needs one: a new window, such as a message box, gets the keyboard focus.
   void startWindowManager(const std::string& name);
@@ -55,18 +54,17 @@ class XSession {
   void closeButton() const;
   // Waits for the program to end; its exit status, or -1 if it did not end in time.
   int waitExit(int seconds);
-  std::string audioFile() const { return dir_ + "/audio.raw"; }
+  std::string audioFile() const { return dir_.file("audio.raw"); }
 
  private:
   pid_t server_ = -1;
   pid_t program_ = -1;
   pid_t windowManager_ = -1;
   std::string display_;
-  std::string dir_;
+  support::ScratchDir dir_{"e2e"};
   std::string window_;
 };
 
-std::string readFile(const std::string& path);
 // Whether the disk audio device has written anything but silence into the file PATH.
 bool heardSound(const std::string& path);
 // The sounds in that file (16-bit stereo at 44100 Hz): runs of sound with at least `gapMs` of

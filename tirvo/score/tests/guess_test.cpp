@@ -6,16 +6,20 @@
 
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "diagram.h"
 #include "gnugo_games.h"
+#include "tests/support/board_rows.h"
+#include "tests/support/random_play.h"
 #include "tirvo/score/score.h"
 
 namespace tirvo::score {
 namespace {
+
+using support::Diagram;
+using support::diagram;
+using support::picture;
 
 struct Case {
   const char* name;
@@ -73,12 +77,14 @@ TEST(Guess, HandMadePositions) {
 // Random play on every size; the guess marks whole groups of stones and repeats itself.
 TEST(Guess, EverySizeDeterministicWholeGroups) {
   rules::NoSignals quiet;
-  std::mt19937 rng(7);
+  support::RandomPlay random(7);
   for (int32_t size = 2; size <= rules::MAXBDSZ; ++size) {
     auto game = std::make_unique<rules::Game>(quiet);
     game->SETSIZE(size);
-    for (int32_t i = 0; i < size * size; ++i)
-      game->PUT(1 + static_cast<int32_t>(rng() % size), 1 + static_cast<int32_t>(rng() % size));
+    for (int32_t i = 0; i < size * size; ++i) {
+      const int32_t x = random.pick(1, size);
+      game->PUT(x, random.pick(1, size));
+    }
     const rules::Board& bd = game->BD[game->STEP];
     const rules::Marks guess = guessDead(bd, size);
     EXPECT_EQ(guess, guessDead(bd, size)) << size;

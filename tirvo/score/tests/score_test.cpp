@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "diagram.h"
+#include "tests/support/board_rows.h"
 
 namespace tirvo::score {
 namespace {
+
+using support::Diagram;
+using support::diagram;
 
 TEST(Area, CountsWithDeadStonesOff) {
   struct Row {

@@ -46,10 +46,12 @@ TEST_F(OverlaysTest, LabelsStartWhereTheirCellsCentreThem) {
     PBITMAP shifted = plain(BOARD);
     DRAWTEXTXY(expected, c.text, c.x, c.y, BLACK);
     DRAWTEXTXY(shifted, c.text, c.x + 1, c.y, BLACK);
-    EXPECT_EQ(pixels(display::_PMAIN, x0, y0, x1, y1), pixels(expected, x0, y0, x1, y1));
-    EXPECT_NE(pixels(display::_PMAIN, x0, y0, x1, y1), pixels(shifted, x0, y0, x1, y1));
+    EXPECT_EQ(pictureOf(display::_PMAIN).box(x0, y0, x1, y1),
+              pictureOf(expected).box(x0, y0, x1, y1));
+    EXPECT_NE(pictureOf(display::_PMAIN).box(x0, y0, x1, y1),
+              pictureOf(shifted).box(x0, y0, x1, y1));
     // The glyphs lie inside the text's nominal box, n x FW by FH from its corner.
-    const Box glyphs = differing(display::_PMAIN, bare, x0, y0, x1, y1);
+    const Box glyphs = pictureOf(display::_PMAIN).differing(pictureOf(bare), x0, y0, x1, y1);
     ASSERT_LE(glyphs.left, glyphs.right) << "nothing drawn";
     EXPECT_GE(glyphs.left, c.x);
     EXPECT_GE(glyphs.top, c.y);
@@ -67,8 +69,8 @@ TEST_F(OverlaysTest, TwentySixLinesEndWithABracket) {
   view.GETRT(26, 27);
   PBITMAP expected = plain(BOARD);
   DRAWTEXTXY(expected, "[", view.RTX - 3, view.RTY - 7, BLACK);
-  EXPECT_EQ(pixels(display::_PMAIN, view.RTL, view.RTU, view.RTR + 1, view.RTD + 1),
-            pixels(expected, view.RTL, view.RTU, view.RTR + 1, view.RTD + 1));
+  EXPECT_EQ(pictureOf(display::_PMAIN).box(view.RTL, view.RTU, view.RTR + 1, view.RTD + 1),
+            pictureOf(expected).box(view.RTL, view.RTU, view.RTR + 1, view.RTD + 1));
   display::RELEASEBMP(expected);
 }
 
@@ -79,7 +81,7 @@ void expectNumber(OverlaysTest& t, rules::Game& game, View& view, int32_t k, con
                   int32_t x, int32_t y, uint32_t c, int32_t x0, int32_t y0, int32_t x1,
                   int32_t y1) {
   t.frame();
-  const std::vector<uint32_t> with = ViewTest::pixels(display::_PMAIN, x0, y0, x1, y1);
+  const std::vector<uint32_t> with = pictureOf(display::_PMAIN).box(x0, y0, x1, y1);
   const int32_t px = game.STEPX[k], py = game.STEPY[k];
   game.STEPX[k] = game.STEPY[k] = game.BDSZ + 1;
   t.frame();
@@ -89,10 +91,10 @@ void expectNumber(OverlaysTest& t, rules::Game& game, View& view, int32_t k, con
   display::DRAWBMP(display::_PMAIN, shifted, display::TRANSPARENT);
   DRAWTEXTXY(text, x, y, c);
   DRAWTEXTXY(shifted, text, x - 1, y, c);
-  EXPECT_EQ(ViewTest::pixels(display::_PMAIN, x0, y0, x1, y1), with) << text;
-  EXPECT_NE(ViewTest::pixels(shifted, x0, y0, x1, y1), with) << text << " one pixel left";
+  EXPECT_EQ(pictureOf(display::_PMAIN).box(x0, y0, x1, y1), with) << text;
+  EXPECT_NE(pictureOf(shifted).box(x0, y0, x1, y1), with) << text << " one pixel left";
   // By where the glyphs lie: inside the text's nominal box.
-  const ViewTest::Box glyphs = ViewTest::differing(display::_PMAIN, without, x0, y0, x1, y1);
+  const Box glyphs = pictureOf(display::_PMAIN).differing(pictureOf(without), x0, y0, x1, y1);
   ASSERT_LE(glyphs.left, glyphs.right) << "nothing drawn";
   EXPECT_GE(glyphs.left, x);
   EXPECT_GE(glyphs.top, y);
@@ -223,12 +225,12 @@ TEST_F(OverlaysTest, EndedGameShowsDotsAndTheLastPassButNoMarks) {
   EXPECT_EQ(at(570, 584), BOARD);
   EXPECT_EQ(at(584, 597), BOARD);
   PBITMAP bare = plain(BOARD);
-  const Box number = differing(display::_PMAIN, bare, 570, 570, 600, 600);
+  const Box number = pictureOf(display::_PMAIN).differing(pictureOf(bare), 570, 570, 600, 600);
   EXPECT_GE(number.left, 579);
   EXPECT_GE(number.top, 573);
   EXPECT_LT(number.right, 589);
   EXPECT_LT(number.bottom, 595);
-  const std::vector<uint32_t> corner = pixels(display::_PMAIN, 570, 570, 600, 600);
+  const std::vector<uint32_t> corner = pictureOf(display::_PMAIN).box(570, 570, 600, 600);
   EXPECT_NE(std::find(corner.begin(), corner.end(), RED), corner.end());
   display::RELEASEBMP(bare);
 }

@@ -154,28 +154,18 @@ TEST_F(Readable, PassNumbersOnlyForTheCurrentStepInLastTen) {
     const auto half = static_cast<int32_t>(view.FW);  // two digits: FW * 2 div 2
     DRAWTEXTXY(last, "15", std::abs(view.RTX - half),
                std::abs(view.RTY - static_cast<int32_t>(view.FH / 2)), RED);
-    const auto corner = [&] { return pixels(display::_PMAIN, x0, y0, x1, y1); };
+    const auto corner = [&] { return pictureOf(display::_PMAIN).box(x0, y0, x1, y1); };
     view.numbers = Numbers::All;
     frame();
-    EXPECT_NE(corner(), pixels(last, x0, y0, x1, y1)) << "14 under 15";
+    EXPECT_NE(corner(), pictureOf(last).box(x0, y0, x1, y1)) << "14 under 15";
     view.numbers = Numbers::Last10;
     frame();
-    EXPECT_EQ(corner(), pixels(last, x0, y0, x1, y1));
+    EXPECT_EQ(corner(), pictureOf(last).box(x0, y0, x1, y1));
     view.numbers = Numbers::None;
     frame();
-    EXPECT_EQ(corner(), pixels(bare, x0, y0, x1, y1));
+    EXPECT_EQ(corner(), pictureOf(bare).box(x0, y0, x1, y1));
     display::RELEASEBMP(bare);
     display::RELEASEBMP(last);
-  }
-}
-
-// Half of the stone over half of the board, as a blended copy at alpha 128 mixes them.
-void expectHalf(uint32_t got, uint32_t stone, uint32_t board) {
-  for (int shift : {0, 8, 16}) {
-    const int32_t g = static_cast<int32_t>((got >> shift) & 255);
-    const int32_t s = static_cast<int32_t>((stone >> shift) & 255);
-    const int32_t b = static_cast<int32_t>((board >> shift) & 255);
-    EXPECT_NEAR(g, (s * 127 + b * 128) / 255, 1) << "channel at bit " << shift;
   }
 }
 
@@ -184,7 +174,7 @@ TEST_F(Readable, GhostWhereAClickWouldPlaceAStone) {
     SCOPED_TRACE(testing::Message() << bdsz << " lines");
     longGame(bdsz);
     frame();
-    const std::vector<uint32_t> plainFrame = snapshot();
+    const Picture plainFrame = pictureOf(display::_PMAIN);
     view.ghost = true;
     view.GETRT(8, 8);
     const int32_t cx = view.RTX, cy = view.RTY, R = view.stoneRadius();
@@ -195,17 +185,10 @@ TEST_F(Readable, GhostWhereAClickWouldPlaceAStone) {
       ASSERT_EQ(view.ghostPoint(), (Point{8, 8}));
       frame();
       // White is to move: half white over the grid's crossing and over the board beside it.
-      expectHalf(at(cx, cy), WHITE, BLACK);
-      expectHalf(at(cx + 3, cy + 3), WHITE, BOARD);
-      const std::vector<uint32_t> now = snapshot();
-      Box changed;
-      for (int32_t y = 0; y < 600; ++y) {
-        for (int32_t x = 0; x < 600; ++x) {
-          if (now[y * 600 + x] == plainFrame[y * 600 + x]) continue;
-          changed = {std::min(changed.left, x), std::min(changed.top, y),
-                     std::max(changed.right, x), std::max(changed.bottom, y)};
-        }
-      }
+      EXPECT_TRUE(support::halfOver(at(cx, cy), WHITE, BLACK)) << std::hex << at(cx, cy);
+      EXPECT_TRUE(support::halfOver(at(cx + 3, cy + 3), WHITE, BOARD))
+          << std::hex << at(cx + 3, cy + 3);
+      const Box changed = pictureOf(display::_PMAIN).differing(plainFrame, 0, 0, 600, 600);
       // The stone's box and nothing beyond: its rim on the left and at the top.
       EXPECT_EQ(changed.left, cx - R);
       EXPECT_EQ(changed.top, cy - R);
@@ -214,7 +197,8 @@ TEST_F(Readable, GhostWhereAClickWouldPlaceAStone) {
     }
     game->UNDO();  // black to move: a black ghost
     frame();
-    expectHalf(at(cx + 3, cy + 3), BLACK, BOARD);
+    EXPECT_TRUE(support::halfOver(at(cx + 3, cy + 3), BLACK, BOARD))
+        << std::hex << at(cx + 3, cy + 3);
   }
 }
 

@@ -1,12 +1,12 @@
 // Frames only where the picture can differ: what makes a picture stale, and that a frame left
 // out is always the frame already shown.
 #include <functional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "display/shapes.h"
+#include "tests/support/random_play.h"
 #include "view_fixture.h"
 
 namespace tirvo::view {
@@ -53,11 +53,10 @@ TEST_F(Shown, AnUnchangedPictureIsNotDrawnAgain) {
 // Random play, the space bar and size changes: after each, the frame the check leaves in the
 // back buffer equals a frame drawn anew.
 TEST_F(Shown, AFrameLeftOutIsTheFrameShown) {
-  std::mt19937 rng(14);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  support::RandomPlay random(14);
   bool SHOWQ = false;
   for (int i = 0; i < 150; ++i) {
-    switch (pick(0, 9)) {
+    switch (random.pick(0, 9)) {
       case 0:
         game->UNDO();
         break;
@@ -71,13 +70,13 @@ TEST_F(Shown, AFrameLeftOutIsTheFrameShown) {
         SHOWQ = !SHOWQ;
         break;
       case 4:
-        if (pick(0, 5) == 0) client(pick(0, 1) ? 600 : 420, 600);
+        if (random.pick(0, 5) == 0) client(random.pick(0, 1) ? 600 : 420, 600);
         break;
       case 5:
-        if (pick(0, 10) == 0) game->SETSIZE(pick(7, 19));
+        if (random.pick(0, 10) == 0) game->SETSIZE(random.pick(7, 19));
         break;
       default:
-        game->PUT(pick(1, game->BDSZ + 1), pick(1, game->BDSZ));
+        game->PUT(random.pick(1, game->BDSZ + 1), random.pick(1, game->BDSZ));
         break;
     }
     view.showChanged(SHOWQ);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -17,10 +16,15 @@
 #include "display/state.h"
 #include "display/surface.h"
 #include "expected_layout.h"
+#include "tests/support/pixels.h"
 #include "tirvo/rules/game.h"
 #include "tirvo/view/view.h"
 
 namespace tirvo::view {
+
+using support::Box;
+using support::Picture;
+using support::pictureOf;
 
 inline constexpr uint32_t BOARD = kBoardColour;
 
@@ -50,35 +54,6 @@ class ViewTest : public testing::Test {
   void frame(bool SHOWQ = false) { view.drawFrame(SHOWQ); }
   uint32_t at(int32_t x, int32_t y) const { return display::GETPIXEL(display::_PMAIN, x, y); }
 
-  // The smallest box holding every pixel of [x0, x1) x [y0, y1) of B whose colour differs
-  // from that of `other` at the same place; empty (left > right) when none does.
-  struct Box {
-    int32_t left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  };
-  static Box differing(display::PBITMAP B, display::PBITMAP other, int32_t x0, int32_t y0,
-                       int32_t x1, int32_t y1) {
-    Box b;
-    for (int32_t y = y0; y < y1; ++y) {
-      for (int32_t x = x0; x < x1; ++x) {
-        if (display::GETPIXEL(B, x, y) == display::GETPIXEL(other, x, y)) continue;
-        b.left = std::min(b.left, x);
-        b.right = std::max(b.right, x);
-        b.top = std::min(b.top, y);
-        b.bottom = std::max(b.bottom, y);
-      }
-    }
-    return b;
-  }
-
-  // Every pixel of B in the box [x0, x1) x [y0, y1), row by row.
-  static std::vector<uint32_t> pixels(display::PBITMAP B, int32_t x0, int32_t y0, int32_t x1,
-                                      int32_t y1) {
-    std::vector<uint32_t> p;
-    for (int32_t y = y0; y < y1; ++y)
-      for (int32_t x = x0; x < x1; ++x) p.push_back(display::GETPIXEL(B, x, y));
-    return p;
-  }
-
   // A surface of the back buffer's size in one colour, with the current font.
   static display::PBITMAP plain(uint32_t C) {
     display::PBITMAP b = display::CREATEBMP(display::_PMAIN->WIDTH, display::_PMAIN->HEIGHT, C);
@@ -87,10 +62,7 @@ class ViewTest : public testing::Test {
   }
 
   // The back buffer's pixels, all of them.
-  static std::vector<uint32_t> snapshot() {
-    return pixels(display::_PMAIN, 0, 0, static_cast<int32_t>(display::_PMAIN->WIDTH),
-                  static_cast<int32_t>(display::_PMAIN->HEIGHT));
-  }
+  static std::vector<uint32_t> snapshot() { return pictureOf(display::_PMAIN).rgb; }
 
   // Stones (column, row, value) standing at step 1, which was a pass: no move number lies on
   // a point. The repetition marks and region data describe the position.

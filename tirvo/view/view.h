@@ -152,8 +152,8 @@ struct View {
   Picture shown_{};                   // the last frame shown; no back buffer before the first
   // The ghost's stone on a cell-sized surface keyed by the board colour. The display library
   // owns the surface for the run; it is remade only when the cell side changes.
-  display::PBITMAP ghostStone = nullptr;
-  int32_t ghostSide = -1;
+  display::PBITMAP ghostStone_ = nullptr;
+  int32_t ghostSide_ = -1;
   // The stone of colour BODY, as DRAWC draws it, blended at alpha 128 over the current cell
   // (through the ghost's surface): the ghost and dead stones.
   void halfStone(uint32_t BODY);

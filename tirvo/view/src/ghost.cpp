@@ -38,7 +38,7 @@ void View::movePointer(int32_t x, int32_t y) {
   if (ghostPoint() != before) ++changes;
 }
 
-void View::halfStone(uint32_t BODY) {
+void View::halfStone(uint32_t body) {
   if (ghostSide_ != SZ) {
     display::RELEASEBMP(ghostStone_);
     ghostStone_ = display::CREATEBMP(static_cast<uint32_t>(SZ), static_cast<uint32_t>(SZ), CBG);
@@ -47,7 +47,7 @@ void View::halfStone(uint32_t BODY) {
   // The stone as DRAWC draws it, on the cell-sized surface, then blended over the cell; the
   // board colour around it is keyed out.
   display::CLEAR(ghostStone_, CBG);
-  CIRCLEXY(ghostStone_, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, BODY);
+  CIRCLEXY(ghostStone_, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, body);
   display::DRAWBMP(ghostStone_, display::_PMAIN, static_cast<uint32_t>(RTL),
                    static_cast<uint32_t>(RTU), kHalf | CBG);
 }

@@ -9,6 +9,8 @@ if [ "${1:-play}" = test ]; then
   # manager, so that a new window (a message box) takes the keyboard as on a desktop.
   want+=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
     xfonts-base evilwm python3)
+  # clang-tidy: the static checks of the sources in the test command (scripts/tidy.sh).
+  want+=(clang-tidy)
   # The install and package checks: the desktop entry's and AppStream validators, the package's
   # dependencies (dpkg-shlibdeps; cpack finds programs with file) and lintian.
   want+=(desktop-file-utils appstream dpkg-dev file lintian)

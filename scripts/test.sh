@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in build/, then in build-asan/
 # under AddressSanitizer and UndefinedBehaviorSanitizer, where any finding (a leak too) fails.
+# Between the two, clang-tidy checks the sources (scripts/tidy.sh); any finding fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -14,4 +15,5 @@ suite() {
   ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
 }
 suite build -DTIRVO_SANITIZE=OFF
+scripts/tidy.sh build
 suite build-asan -DTIRVO_SANITIZE=ON

@@ -30,8 +30,8 @@ class PositionIndex {
   }
   bool add(uint64_t hash) {  // index the next step, count(); false when Capacity are held
     if (count_ >= Capacity) return false;
-    uint32_t at = static_cast<uint32_t>(hash) & MASK;
-    while (slot_[at] != 0) at = (at + 1) & MASK;
+    uint32_t at = static_cast<uint32_t>(hash) & kMask;
+    while (slot_[at] != 0) at = (at + 1) & kMask;
     slot_[at] = count_ + 1;
     where_[count_] = at;
     hash_[count_] = hash;
@@ -41,7 +41,7 @@ class PositionIndex {
   // Whether a step k <= last of the given parity has this hash and same(k) confirms it.
   template <typename Same>
   bool any(uint64_t hash, int32_t last, int32_t parity, Same&& same) const {
-    for (uint32_t at = static_cast<uint32_t>(hash) & MASK; slot_[at] != 0; at = (at + 1) & MASK) {
+    for (uint32_t at = static_cast<uint32_t>(hash) & kMask; slot_[at] != 0; at = (at + 1) & kMask) {
       const int32_t k = slot_[at] - 1;
       if (hash_[k] == hash && k <= last && k % 2 == parity && same(k)) return true;
     }
@@ -49,10 +49,10 @@ class PositionIndex {
   }
 
  private:
-  static constexpr uint32_t SLOTS = 4096;  // a power of two, four times the steps held
-  static constexpr uint32_t MASK = SLOTS - 1;
-  static_assert(SLOTS >= 4 * Capacity);
-  std::array<int32_t, SLOTS> slot_{};       // step + 1 of the entry held, 0 for a free slot
+  static constexpr uint32_t kSlots = 4096;  // a power of two, four times the steps held
+  static constexpr uint32_t kMask = kSlots - 1;
+  static_assert(kSlots >= 4 * Capacity);
+  std::array<int32_t, kSlots> slot_{};      // step + 1 of the entry held, 0 for a free slot
   std::array<uint32_t, Capacity> where_{};  // the slot of each indexed step
   std::array<uint64_t, Capacity> hash_{};   // the hash of each indexed step
   int32_t count_ = 0;

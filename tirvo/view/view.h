@@ -79,7 +79,7 @@ struct View {
   // Board and stones.
   void DRAWBG();                                // the whole W x H client area in CBG
   void DRAWBD(int32_t X, int32_t Y);            // grid, doubled border and star point of (X, Y)
-  void square(int32_t SIDE, uint32_t C) const;  // filled SIDE x SIDE square on the cell centre
+  void square(int32_t side, uint32_t C) const;  // filled side x side square on the cell centre
   // A disc of radius R in CBG, then of R - 1 in CFG (a one-pixel rim); nothing if CFG is
   // TRANSPARENT.
   static void CIRCLEXY(int32_t X, int32_t Y, int32_t R, uint32_t CBG, uint32_t CFG);
@@ -112,17 +112,17 @@ struct View {
   void movePointer(int32_t x, int32_t y);
   void drawGhost();  // the side to move's stone, blended at alpha 128, on ghostPoint()
 
-  // Scoring, while some group is marked dead after the end. OWNER: the region owners with the
+  // Scoring, while some group is marked dead after the end. owners: the region owners with the
   // dead stones taken off (score::owners).
-  void DRAWDEAD(int32_t X, int32_t Y);  // the stone on (X, Y) blended over the board at alpha 128
+  void drawDead(int32_t X, int32_t Y);  // the stone on (X, Y) blended over the board at alpha 128
   // Point (X, Y) of a scored board: board, owner's dot and live stone, or dead stone and dot.
-  void drawScored(int32_t X, int32_t Y, const rules::Board& OWNER);
+  void drawScored(int32_t X, int32_t Y, const rules::Board& owners);
 
   // The clock row (src/clock_row.cpp).
   bool clockRow() const;  // a clock is set: the fit keeps a row of cells for it
   // Black's clock from the left, white's ending at the right of the labels' column: a small
   // stone, then m:ss and periods or stones; the running clock's text red in its last 10 s.
-  void DRAWCLOCKS();
+  void drawClocks();
 
   // Frame. SHOWQ: the region overlay is held on (the space bar).
   void fit();  // refits SZ, FW, FH and the label font if the client size or the clock row changed
@@ -152,11 +152,11 @@ struct View {
   Picture shown_{};                   // the last frame shown; no back buffer before the first
   // The ghost's stone on a cell-sized surface keyed by the board colour. The display library
   // owns the surface for the run; it is remade only when the cell side changes.
-  display::PBITMAP ghostStone = nullptr;
-  int32_t ghostSide = -1;
-  // The stone of colour BODY, as DRAWC draws it, blended at alpha 128 over the current cell
+  display::PBITMAP ghostStone_ = nullptr;
+  int32_t ghostSide_ = -1;
+  // The stone of colour body, as DRAWC draws it, blended at alpha 128 over the current cell
   // (through the ghost's surface): the ghost and dead stones.
-  void halfStone(uint32_t BODY);
+  void halfStone(uint32_t body);
 };
 
 }  // namespace tirvo::view

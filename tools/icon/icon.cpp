@@ -53,8 +53,8 @@ uint32_t libraryColour(uint32_t rgb) {
 }  // namespace
 
 const std::vector<Shape>& shapes() {
-  static const std::vector<Shape> all = draw();
-  return all;
+  static const std::vector<Shape> kShapes = draw();
+  return kShapes;
 }
 
 std::string svg() {

@@ -32,12 +32,12 @@ struct Keys {
         }
   }
 };
-constexpr Keys KEYS{};
+constexpr Keys kKeys{};
 
 uint64_t hashOf(const Board& bd, int32_t bdsz) {
   uint64_t h = 0;
   for (int32_t x = 1; x <= bdsz; ++x)
-    for (int32_t y = 1; y <= bdsz; ++y) h ^= KEYS.of[x][y][bd[x][y]];
+    for (int32_t y = 1; y <= bdsz; ++y) h ^= kKeys.of[x][y][bd[x][y]];
   return h;
 }
 
@@ -48,7 +48,7 @@ bool sameBoard(const Board& a, const Board& b, int32_t bdsz) {
   return true;
 }
 
-constexpr int32_t POINTS = MAXBDSZ * MAXBDSZ;
+constexpr int32_t kPoints = MAXBDSZ * MAXBDSZ;
 
 // A stone of the opponent's groups in a depth-first numbering of its group (Tarjan's low
 // points). A trial stone that replaces it splits off the subtree of each child whose low point
@@ -63,10 +63,10 @@ struct Node {
 
 // What the trials of one check share.
 struct Trials {
-  uint64_t hash = 0;                             // the hash of BD[STEP]
-  std::array<uint64_t, POINTS + 1> regionKey{};  // per region: the XOR of its stones' keys
-  std::array<int32_t, POINTS + 1> regionLibs{};  // per opponent's group: its liberty contacts
-  int32_t ownStones = 0;                         // stones of the side to move on BD[STEP]
+  uint64_t hash = 0;                              // the hash of BD[STEP]
+  std::array<uint64_t, kPoints + 1> regionKey{};  // per region: the XOR of its stones' keys
+  std::array<int32_t, kPoints + 1> regionLibs{};  // per opponent's group: its liberty contacts
+  int32_t ownStones = 0;                          // stones of the side to move on BD[STEP]
   std::array<std::array<Node, MAXBDSZ + 1>, MAXBDSZ + 1> node{};
   int32_t time = 0;  // the last discovery number given
 };
@@ -87,7 +87,7 @@ struct Around {
 void number(const Board& bd, int32_t bdsz, Trials& t, int32_t x, int32_t y, int32_t o) {
   Node& v = t.node[x][y];
   v.disc = v.low = ++t.time;
-  v.key = KEYS.of[x][y][o];
+  v.key = kKeys.of[x][y][o];
   const Around around(x, y, bdsz);
   for (int32_t i = 0; i < around.n; ++i) {
     const int32_t a = around.at[i][0], b = around.at[i][1];
@@ -113,7 +113,7 @@ uint64_t settle(const Game& g, const Trials& t, int32_t M, int32_t N) {
   const int32_t s = g.STEP, bdsz = g.BDSZ;
   const Board& bd = g.BD[s];
   const int32_t c = (s % 2) + 1, o = 3 - c, v = bd[M][N];
-  uint64_t h = t.hash ^ KEYS.of[M][N][v];
+  uint64_t h = t.hash ^ kKeys.of[M][N][v];
   const Around around(M, N, bdsz);
   bool liberty = false, ownLives = false, captured = false;
   uint64_t ownKeys = 0;  // the mover's groups the stone joins, which die with it
@@ -149,7 +149,7 @@ uint64_t settle(const Game& g, const Trials& t, int32_t M, int32_t N) {
     // dying unless it has a liberty. The mover's groups around keep theirs (the point was none).
     const Node& p = t.node[M][N];
     int32_t restLibs = t.regionLibs[g.BDQ[M][N]];
-    uint64_t restKey = t.regionKey[g.BDQ[M][N]] ^ KEYS.of[M][N][o];
+    uint64_t restKey = t.regionKey[g.BDQ[M][N]] ^ kKeys.of[M][N][o];
     for (int32_t i = 0; i < around.n; ++i) {
       const int32_t a = around.at[i][0], b = around.at[i][1], w = bd[a][b];
       if (w == 0) {
@@ -172,7 +172,7 @@ uint64_t settle(const Game& g, const Trials& t, int32_t M, int32_t N) {
   }
   // A board that the stone fills with the mover's colour is one region, which keeps its stones.
   const bool lives = captured || liberty || ownLives || t.ownStones + 1 == bdsz * bdsz;
-  return lives ? h ^ KEYS.of[M][N][c] : h ^ ownKeys;
+  return lives ? h ^ kKeys.of[M][N][c] : h ^ ownKeys;
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ void Game::checkAllHashed() {
   for (int32_t x = 1; x <= BDSZ; ++x)
     for (int32_t y = 1; y <= BDSZ; ++y) {
       const int32_t v = now[x][y];
-      t.regionKey[BDQ[x][y]] ^= KEYS.of[x][y][v];
+      t.regionKey[BDQ[x][y]] ^= kKeys.of[x][y][v];
       t.ownStones += v == c;
       if (v == 3 - c && t.node[x][y].disc == 0) {
         number(now, BDSZ, t, x, y, v);

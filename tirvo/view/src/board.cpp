@@ -8,8 +8,8 @@ namespace tirvo::view {
 using display::BAR;
 using display::LINE;
 
-void View::square(int32_t SIDE, uint32_t C) const {
-  BAR(RTX - SIDE / 2, RTY - SIDE / 2, SIDE, SIDE, C);
+void View::square(int32_t side, uint32_t C) const {
+  BAR(RTX - side / 2, RTY - side / 2, side, side, C);
 }
 
 void View::DRAWBG() { BAR(0u, 0u, W, H, CBG, CBG); }

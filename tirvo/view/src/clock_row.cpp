@@ -8,7 +8,7 @@ namespace tirvo::view {
 
 bool View::clockRow() const { return clock != nullptr && clock->on(); }
 
-void View::DRAWCLOCKS() {
+void View::drawClocks() {
   const int32_t BDSZ = game->BDSZ;
   GETRT(1, BDSZ + 2);
   const int32_t y = RTY;

@@ -3,16 +3,16 @@
 
 namespace tirvo::view {
 
-void View::DRAWDEAD(int32_t X, int32_t Y) {
+void View::drawDead(int32_t X, int32_t Y) {
   const int32_t value = game->BD[game->STEP][X][Y];
   if (value == 1 || value == 2) halfStone(QC[value]);
 }
 
-void View::drawScored(int32_t X, int32_t Y, const rules::Board& OWNER) {
+void View::drawScored(int32_t X, int32_t Y, const rules::Board& owners) {
   DRAWBD(X, Y);
-  const int32_t owner = OWNER[X][Y];
+  const int32_t owner = owners[X][Y];
   if (scoring->dead()[X][Y]) {
-    DRAWDEAD(X, Y);
+    drawDead(X, Y);
   } else if (owner == 0) {
     DRAWC(X, Y);
     return;

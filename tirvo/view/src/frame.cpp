@@ -85,7 +85,7 @@ void View::drawFrame(bool SHOWQ) {
   drawNumbers();
   drawGhost();
   if (!g.GAMEOVER) DRAWPASS();
-  if (fittedRow) DRAWCLOCKS();
+  if (fittedRow) drawClocks();
 }
 
 void View::DRAWALL(bool SHOWQ) {

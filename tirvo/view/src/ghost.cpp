@@ -38,17 +38,17 @@ void View::movePointer(int32_t x, int32_t y) {
   if (ghostPoint() != before) ++changes;
 }
 
-void View::halfStone(uint32_t BODY) {
-  if (ghostSide != SZ) {
-    display::RELEASEBMP(ghostStone);
-    ghostStone = display::CREATEBMP(static_cast<uint32_t>(SZ), static_cast<uint32_t>(SZ), CBG);
-    ghostSide = SZ;
+void View::halfStone(uint32_t body) {
+  if (ghostSide_ != SZ) {
+    display::RELEASEBMP(ghostStone_);
+    ghostStone_ = display::CREATEBMP(static_cast<uint32_t>(SZ), static_cast<uint32_t>(SZ), CBG);
+    ghostSide_ = SZ;
   }
   // The stone as DRAWC draws it, on the cell-sized surface, then blended over the cell; the
   // board colour around it is keyed out.
-  display::CLEAR(ghostStone, CBG);
-  CIRCLEXY(ghostStone, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, BODY);
-  display::DRAWBMP(ghostStone, display::_PMAIN, static_cast<uint32_t>(RTL),
+  display::CLEAR(ghostStone_, CBG);
+  CIRCLEXY(ghostStone_, RTX - RTL, RTY - RTU, stoneRadius(), display::BLACK, body);
+  display::DRAWBMP(ghostStone_, display::_PMAIN, static_cast<uint32_t>(RTL),
                    static_cast<uint32_t>(RTU), kHalf | CBG);
 }
 

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # The folders checked: every .cpp below them except tests, and their headers. The rest of the
 # project's code joins this list once it runs clean.
-folders=(tirvo/rules tirvo/score tirvo/clock tirvo/view tirvo/record tools/icon)
+folders=(tirvo/rules tirvo/score tirvo/clock tirvo/view tirvo/record tirvo/shell tools)
 
 dir=${1:-build}
 if [ ! -f "$dir/compile_commands.json" ]; then

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tirvo/clock/clock.h"
@@ -31,6 +32,8 @@ namespace rec = tirvo::record;
 
 // The game's two files and their loader, as the program has them.
 struct Files {
+  Files(rec::GameFile recordFile, rec::GameFile sgfFile)
+      : record(std::move(recordFile)), sgf(std::move(sgfFile)) {}
   rec::GameFile record, sgf;
   rec::Loader loader;
 };

@@ -27,7 +27,7 @@ void Shell::input() {
     if (ISMSG(WM_KEYUP)) SHOWQ = false;
   }
   // The key rows: key presses, each code in one row only.
-  static constexpr std::array<KeyRow, 33> keys{{
+  static constexpr std::array<KeyRow, 33> kKeys{{
       {K_LEFT, &Shell::undo},       {K_RIGHT, &Shell::redo},    {K_F1, &Shell::HELP},
       {K_F2, &Shell::restart},      {K_F3, &Shell::LOAD},       {K_F4, &Shell::SAVE},
       {K_F9, &Shell::pass},         {K_F5, &Shell::smaller},    {K_F6, &Shell::larger},
@@ -40,7 +40,7 @@ void Shell::input() {
       {K_V, &Shell::numbersSwitch}, {K_G, &Shell::ghostSwitch}, {K_R, &Shell::result},
       {K_K, &Shell::komi},          {K_C, &Shell::cycleClock},  {K_P, &Shell::pauseClock},
   }};
-  for (const KeyRow& row : keys) {
+  for (const KeyRow& row : kKeys) {
     if (ISKEY(row.key)) (this->*row.action)();
   }
 }

@@ -6,21 +6,10 @@
 #include <optional>
 #include <sstream>
 
-#include "tests/support/random_play.h"
-#include "tests/support/recorder.h"
-#include "tests/support/same_game.h"
-#include "tests/support/scratch.h"
-#include "tirvo/record/game_file.h"
+#include "game_files.h"
 
 namespace tirvo::record {
 namespace {
-
-using support::Depth;
-using support::gameDifference;
-using support::readFile;
-using support::Recorded;
-using support::ScratchDir;
-using support::writeFile;
 
 using rules::Board;
 using rules::Game;
@@ -130,16 +119,11 @@ bool goesOnAfterAnEnd(const Game& g) {
   return false;
 }
 
-// How a game leaves and comes back: the record file or the SGF file, saved and loaded.
-struct Doors {
-  GameFile rec, sgf;
-  Loader loader;
-};
-
 // The game saved (or exported) and loaded (or imported) into h comes back as the same line of
 // play, shown at the same step, with the marks and the count of a game played to that step.
 // On disk through the game's own commands, or else in memory: written, read and replayed.
-void expectRoundTrip(Game& g, Recorded& h, Doors& doors, bool asSgf, bool onDisk, Tally& tally) {
+void expectRoundTrip(Game& g, Recorded& h, GameFiles& doors, bool asSgf, bool onDisk,
+                     Tally& tally) {
   h.log.take();
   (asSgf ? tally.imports : tally.loads) += 1;
   const GameFile& file = asSgf ? doors.sgf : doors.rec;
@@ -178,7 +162,7 @@ using Mix = std::array<double, Export + 1>;
 
 // Stones go into a small window of the board, so that even large boards see captures and kos.
 void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk,
-                    support::RandomPlay& random, Recorded& h, Doors& doors, Tally& tally) {
+                    support::RandomPlay& random, Recorded& h, GameFiles& doors, Tally& tally) {
   Recorded t(size);
   Game& g = *t;
   support::RandomPlay::Window window = random.window(g.BDSZ, 3, 6);
@@ -244,9 +228,8 @@ void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk,
   ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, true, true, tally));
 }
 
-struct Property : testing::Test {
-  ScratchDir dir;
-  Doors doors{recordFile(dir.file("tirvo.sav")), sgfFile(dir.file("tirvo.sgf")), {}};
+// A game leaves and comes back through the record file or the SGF file, saved and loaded.
+struct Property : GameFiles {
   Recorded h;  // loads go into one long-lived game, so nothing of an earlier load may linger
   Tally tally;
 };
@@ -259,7 +242,7 @@ TEST_F(Property, RandomGamesOnEverySize) {
     const int games = size <= 5 ? 15 : size <= 9 ? 10 : size <= 13 ? 2 : 1;
     const int commands = size <= 5 ? 150 : size <= 9 ? 100 : size <= 13 ? 60 : 20;
     for (int i = 0; i < games; ++i)
-      ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, true, random, h, doors, tally))
+      ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, true, random, h, *this, tally))
           << "size " << size << " game " << i;
   }
   // The games must have reached the cases they are for.
@@ -279,7 +262,7 @@ TEST_F(Property, EverySaveLoadsBack) {
   for (int game = 0; game < 80; ++game) {
     const int32_t size = game % 4 == 3 ? 10 + game % 17 : 2 + game % 8;
     const int commands = size <= 9 ? 150 : 40;
-    ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, false, random, h, doors, tally))
+    ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, false, random, h, *this, tally))
         << "game " << game;
   }
   EXPECT_GT(tally.gameovers, 300);

@@ -8,29 +8,13 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/support/recorder.h"
-#include "tests/support/same_game.h"
-#include "tests/support/scratch.h"
-#include "tirvo/record/game_file.h"
+#include "game_files.h"
 #include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
 
-using support::Depth;
-using support::gameDifference;
-using support::readFile;
-using support::Recorded;
-using support::ScratchDir;
-using support::writeFile;
-
-using Events = std::vector<std::string>;
-
-struct RecordFile : testing::Test {
-  ScratchDir dir;
-  GameFile rec = recordFile(dir.file("tirvo.sav"));
-  Loader loader;
-};
+using RecordFile = GameFiles;
 
 TEST_F(RecordFile, NewGameSavesTwoLines) {
   Recorded g;

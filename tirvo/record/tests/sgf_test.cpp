@@ -4,30 +4,13 @@
 #include <random>
 #include <sstream>
 
-#include "tests/support/random_play.h"
-#include "tests/support/recorder.h"
-#include "tests/support/same_game.h"
-#include "tests/support/scratch.h"
-#include "tirvo/record/game_file.h"
+#include "game_files.h"
 #include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
 
-using support::Depth;
-using support::gameDifference;
-using support::readFile;
-using support::Recorded;
-using support::ScratchDir;
-using support::writeFile;
-
-using Events = std::vector<std::string>;
-
-struct SgfFile : testing::Test {
-  ScratchDir dir;
-  GameFile sgf = sgfFile(dir.file("tirvo.sgf"));
-  Loader loader;
-};
+using SgfFile = GameFiles;
 
 std::optional<Saved> read(const std::string& text) {
   std::istringstream in(text);

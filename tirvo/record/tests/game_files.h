@@ -1,0 +1,35 @@
+// Test support for the files' tests: the shared helpers by their short names, and a fresh folder
+// where the record file and the SGF file go.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/random_play.h"
+#include "tests/support/recorder.h"
+#include "tests/support/same_game.h"
+#include "tests/support/scratch.h"
+#include "tirvo/record/game_file.h"
+
+namespace tirvo::record {
+
+using support::Depth;
+using support::gameDifference;
+using support::readFile;
+using support::Recorded;
+using support::ScratchDir;
+using support::writeFile;
+
+using Events = std::vector<std::string>;
+
+// A folder of the test's own, the two game files in it (not written yet) and a loader.
+struct GameFiles : testing::Test {
+  ScratchDir dir;
+  GameFile rec = recordFile(dir.file("tirvo.sav"));
+  GameFile sgf = sgfFile(dir.file("tirvo.sgf"));
+  Loader loader;
+};
+
+}  // namespace tirvo::record

@@ -3,8 +3,6 @@
 // every command, including loads and games that fill the history.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>

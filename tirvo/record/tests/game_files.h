@@ -32,4 +32,13 @@ struct GameFiles : testing::Test {
   Loader loader;
 };
 
+// Whether `loaded` shows the repetition marks, the pass flag and the count of `played` at the
+// same step; played's marks are renewed first, as a load leaves fresh ones.
+inline void expectMarksOf(rules::Game& played, const rules::Game& loaded) {
+  played.CHECKJ();
+  EXPECT_EQ(loaded.BDJ, played.BDJ);
+  EXPECT_EQ(loaded.SC, played.SC);
+  EXPECT_EQ(loaded.BDJPASS, played.BDJPASS);
+}
+
 }  // namespace tirvo::record

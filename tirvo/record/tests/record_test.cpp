@@ -52,10 +52,7 @@ TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
   EXPECT_EQ(events[11], "GO(9) - Redo Pass <3:6(352)>");
   EXPECT_EQ(events[15], "GO(7) - Undo B17 <4:4(353)>");
   // The marks and count fit the shown step, and three moves can be redone.
-  g->CHECKJ();
-  EXPECT_EQ(h->BDJ, g->BDJ);
-  EXPECT_EQ(h->SC, g->SC);
-  EXPECT_EQ(h->BDJPASS, g->BDJPASS);
+  expectMarksOf(*g, *h);
   for (int i = 0; i < 3; ++i) h->REDO();
   EXPECT_EQ(h->STEP, 10);
   EXPECT_EQ(h->STEPX[9], 20);
@@ -337,10 +334,7 @@ TEST_P(PlayedGames, LoadBackAsPlayed) {
   EXPECT_TRUE(loader.load(*h, rec));
   ASSERT_EQ(gameDifference(*g, *h, Depth::Line), "") << readFile(rec.name);
   EXPECT_EQ(h->GAMEOVER, GetParam().ended);
-  g->CHECKJ();
-  EXPECT_EQ(h->BDJ, g->BDJ);
-  EXPECT_EQ(h->BDJPASS, g->BDJPASS);
-  EXPECT_EQ(h->SC, g->SC);
+  expectMarksOf(*g, *h);
   // Where the loaded game's end differs from the saved one's, one undo or one pass mends it.
   if (h->GAMEOVER && !g->GAMEOVER) {
     h->UNDO();

@@ -143,9 +143,7 @@ TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
   const Events events = h.log.take();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ((Events{events[0], events[1]}), (Events{"sound", "GO - New"}));
-  g->CHECKJ();
-  EXPECT_EQ(h->BDJ, g->BDJ);
-  EXPECT_EQ(h->SC, g->SC);
+  expectMarksOf(*g, *h);
   // The check may use the board above the shown step as scratch, so both sides redo.
   h->REDO();
   g->REDO();

@@ -372,19 +372,7 @@ class RefusedRecords : public RecordFile, public testing::WithParamInterface<Ref
 
 TEST_P(RefusedRecords, LeaveTheGameUntouched) {
   if (GetParam().text) writeFile(rec.name, GetParam().text);
-  Recorded g(9);
-  for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
-  g->UNDO();
-  Recorded before(9);
-  *before.game = *g.game;
-  g.log.take();
-  EXPECT_FALSE(loader.load(*g, rec));
-  EXPECT_EQ(g.log.take(), Events{});
-  EXPECT_EQ(gameDifference(*g, *before, Depth::Line), "");
-  EXPECT_EQ(g->BDJ, before->BDJ);
-  EXPECT_EQ(g->SC, before->SC);
-  EXPECT_EQ(g->BDQ, before->BDQ);
-  EXPECT_EQ(g->BD[3], before->BD[3]);  // the move that can be redone
+  expectRefused(loader, rec);
 }
 
 INSTANTIATE_TEST_SUITE_P(

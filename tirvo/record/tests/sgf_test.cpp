@@ -17,16 +17,6 @@ std::optional<Saved> read(const std::string& text) {
   return readSgf(in);
 }
 
-// Whether the game holds what was shown before, and nothing changed under it.
-void expectUntouched(const rules::Game& g, const rules::Game& before) {
-  EXPECT_EQ(gameDifference(g, before, Depth::Line), "");
-  EXPECT_EQ(g.BD[g.STEPEND], before.BD[before.STEPEND]);  // what can be redone
-  EXPECT_EQ(g.BDJ, before.BDJ);
-  EXPECT_EQ(g.SC, before.SC);
-  EXPECT_EQ(g.BDQ, before.BDQ);
-  EXPECT_EQ(g.GAMEOVER, before.GAMEOVER);
-}
-
 // Nine lines: white takes black's (2, 2) at step 8 after black passed at step 5; shown at 7.
 void playShortGame(rules::Game& g) {
   for (auto [x, y] : {std::pair{2, 2}, {1, 2}, {5, 5}, {3, 2}, {10, 10}, {2, 1}, {7, 7}, {2, 3}})
@@ -399,15 +389,7 @@ class RefusedFiles : public SgfFile, public testing::WithParamInterface<Refused>
 
 TEST_P(RefusedFiles, LeaveTheGameUntouched) {
   if (GetParam().text != "-") writeFile(sgf.name, GetParam().text);
-  Recorded g(9);
-  for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
-  g->UNDO();
-  Recorded before(9);
-  *before.game = *g.game;
-  g.log.take();
-  EXPECT_FALSE(loader.load(*g, sgf));
-  EXPECT_EQ(g.log.take(), Events{});
-  expectUntouched(*g, *before);
+  expectRefused(loader, sgf);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,11 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,17 +17,12 @@
 #include <vector>
 
 #include "fuzz/invariants.h"
+#include "tests/support/recorder.h"
+#include "tests/support/same_game.h"
+#include "tests/support/scratch.h"
 #include "tirvo/record/game_file.h"
 
 namespace tirvo::check {
-
-// Every field of two games, the scratch board beyond the history included.
-inline bool sameGame(const rules::Game& a, const rules::Game& b) {
-  return a.BDSZ == b.BDSZ && a.BD == b.BD && a.STEP == b.STEP && a.STEPEND == b.STEPEND &&
-         a.STEPX == b.STEPX && a.STEPY == b.STEPY && a.CHECKJB == b.CHECKJB &&
-         a.GAMEOVER == b.GAMEOVER && a.REPLAYB == b.REPLAYB && a.BDJPASS == b.BDJPASS &&
-         a.BDQ == b.BDQ && a.LSTQ == b.LSTQ && a.K == b.K && a.BDJ == b.BDJ && a.SC == b.SC;
-}
 
 // Whether two records hold the same size, counters and moves.
 inline bool sameRecord(const record::Saved& a, const record::Saved& b) {
@@ -57,43 +49,25 @@ inline void inPlay(rules::Game& game) {
   game.UNDO();
 }
 
-// A fresh directory in the system's temporary one for a check's file, removed with it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("tirvo-check-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 class FileCheck {
  public:
   // Checks files of `kind`'s format, written under its name in a scratch directory.
   explicit FileCheck(record::GameFile kind) : file_(std::move(kind)) {
     file_.name = dir_.file(file_.name);
+    log_.game = start_.get();
     inPlay(*start_);
+    log_.game = game_.get();
   }
 
   // "" when the bytes load as the reader reads them or are refused cleanly; else what went wrong.
   std::string operator()(std::string_view bytes) {
-    std::ofstream(file_.name, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string text(bytes);
+    support::writeFile(file_.name, text);
     *game_ = *start_;
     log_.events.clear();
     const bool loaded = loader_.load(*game_, file_).has_value();
 
-    std::istringstream in{std::string(bytes)};
+    std::istringstream in{text};
     const std::optional<record::Saved> saved = file_.read(in);
     bool replays = false;
     if (saved) {
@@ -103,13 +77,14 @@ class FileCheck {
     }
     if (!replays) {
       if (loaded || !log_.events.empty()) return "refused: " + said();
-      if (!sameGame(*game_, *start_)) return "a refused file changed the game";
+      if (!support::sameGame(*game_, *start_)) return "a refused file changed the game";
       return "";
     }
     const std::vector<std::string>& e = log_.events;
-    if (!loaded || e.size() < 2 || e[0] != "sound" || e[1] != title(rules::Title::New))
+    if (!loaded || e.size() < 2 || e[0] != "sound" ||
+        e[1] != view::fixedTitle(*game_, rules::Title::New))
       return "loaded: " + said();
-    if (!sameGame(*game_, *expect_)) return "the load differs from a replay of the record";
+    if (!support::sameGame(*game_, *expect_)) return "the load differs from a replay of the record";
     if (game_->BDSZ != saved->BDSZ || game_->STEPEND != saved->PSTEPEND ||
         game_->STEP != saved->PSTEP)
       return "size or counters differ from the record";
@@ -125,24 +100,16 @@ class FileCheck {
   }
 
  private:
-  static std::string title(rules::Title t) { return "title " + std::to_string(int(t)); }
-  struct Log : rules::Signals {
-    std::vector<std::string> events;
-    void PLAYWAV() override { events.push_back("sound"); }
-    void statusTitle(rules::Middle, int32_t) override { events.push_back("status"); }
-    void fixedTitle(rules::Title t) override { events.push_back(title(t)); }
-    void refit() override { events.push_back("refit"); }
-  };
   std::string said() const {
     std::string text;
     for (const std::string& e : log_.events) text += e + "; ";
     return text;
   }
 
-  ScratchDir dir_;
+  support::ScratchDir dir_{"check"};
   record::GameFile file_;
   record::Loader loader_;
-  Log log_;
+  support::Recorder log_;
   rules::NoSignals quiet_;
   std::unique_ptr<rules::Game> start_ = std::make_unique<rules::Game>(log_);
   std::unique_ptr<rules::Game> game_ = std::make_unique<rules::Game>(log_);

@@ -12,13 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/audio_commands.h"
 #include "platform/platform.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 using display::platform::AudioCommand;
@@ -66,10 +66,7 @@ void writeTone(const fs::path& path, uint32_t ms, int16_t value, uint32_t rate =
 class Audio : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tirvo-audio-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
+    dir_.enter();
     display::platform::closeAudio();
     display::_CID = 0;
     sent.clear();
@@ -78,11 +75,8 @@ class Audio : public ::testing::Test {
   void TearDown() override {
     display::platform::onAudioCommand = nullptr;
     display::platform::closeAudio();
-    fs::current_path(old_);
-    fs::remove_all(dir_);
   }
-  fs::path dir_;
-  fs::path old_;
+  support::ScratchDir dir_{"audio"};
 };
 
 TEST_F(Audio, SendsTheCommandStringsExactly) {
@@ -212,7 +206,7 @@ class DiskAudio : public Audio {
  protected:
   void SetUp() override {
     Audio::SetUp();
-    output_ = dir_ / "played.raw";
+    output_ = dir_.path() / "played.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
   }
@@ -227,8 +221,7 @@ class DiskAudio : public Audio {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     display::platform::closeAudio();
-    std::ifstream in(output_, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string bytes = support::readFile(output_);
     std::vector<int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;

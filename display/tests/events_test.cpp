@@ -18,13 +18,14 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
 #include "pushed_events.h"
+#include "window_fixture.h"
 
 using namespace display;
 
 namespace {
 
 // A fresh window for each test, with nothing waiting in its queue.
-class Events : public ::testing::Test {
+class Events : public WindowTest {
  protected:
   void SetUp() override {
     CREATEWIN(200, 100, BLACK, WHITE);
@@ -32,11 +33,6 @@ class Events : public ::testing::Test {
     while (ISNEXTMSG()) {
     }
   }
-  void TearDown() override {
-    _DRAW = nullptr;
-    if (ISWIN()) CLOSEWIN();
-  }
-  static SDL_Window* window() { return SDL_GetWindowFromID(_HW); }
 };
 
 void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }

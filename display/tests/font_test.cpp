@@ -8,37 +8,19 @@
 #include "display/colors.h"
 #include "display/debug.h"
 #include "display/surface.h"
+#include "tests/support/pixels.h"
 
 namespace display {
 namespace {
 
-// Where pixels differ from the background colour.
-struct Ink {
-  int32_t left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;  // inclusive
+// Where pixels differ from the background colour: their box and their number.
+struct Ink : support::Box {
   int count = 0;
 };
 
 Ink ink(PBITMAP B, uint32_t background) {
-  Ink k;
-  for (int32_t y = 0; y < static_cast<int32_t>(B->HEIGHT); ++y) {
-    for (int32_t x = 0; x < static_cast<int32_t>(B->WIDTH); ++x) {
-      if (GETPIXEL(B, x, y) == background) continue;
-      k.left = std::min(k.left, x);
-      k.right = std::max(k.right, x);
-      k.top = std::min(k.top, y);
-      k.bottom = std::max(k.bottom, y);
-      ++k.count;
-    }
-  }
-  return k;
-}
-
-std::vector<uint32_t> pixels(PBITMAP B) {
-  std::vector<uint32_t> all;
-  for (int32_t y = 0; y < static_cast<int32_t>(B->HEIGHT); ++y) {
-    for (int32_t x = 0; x < static_cast<int32_t>(B->WIDTH); ++x) all.push_back(GETPIXEL(B, x, y));
-  }
-  return all;
+  const support::Picture p = support::pictureOf(B);
+  return {p.unlike(background), p.width * p.height - p.count(background)};
 }
 
 // A white back buffer and the font settings at their start values, restored afterwards.
@@ -135,10 +117,10 @@ TEST_F(Font, TextPositionFollowsTheDrawnText) {
   EXPECT_EQ(_FX, 3u + GETSTRINGWIDTH("12"));
   EXPECT_EQ(_FY, 4u);
   DRAWTEXTXY("3", _FX, _FY, BLACK);
-  const std::vector<uint32_t> continued = pixels(_PMAIN);
+  const std::vector<uint32_t> continued = support::pictureOf(_PMAIN).rgb;
   CLEAR(_PMAIN, WHITE);
   DRAWTEXTXY("123", 3, 4, BLACK);
-  EXPECT_EQ(pixels(_PMAIN), continued);
+  EXPECT_EQ(support::pictureOf(_PMAIN).rgb, continued);
   EXPECT_EQ(_FX, 33u);
 }
 
@@ -153,7 +135,7 @@ TEST_F(Font, TransparentTextPaintsColour256) {
   SETFONTSIZE(0, 22);
   DRAWTEXTXY("EEE", 0, 0, TRANSPARENT);
   int exact = 0;
-  for (uint32_t p : pixels(_PMAIN)) exact += p == TRANSPARENT;
+  for (uint32_t p : support::pictureOf(_PMAIN).rgb) exact += p == TRANSPARENT;
   EXPECT_GT(exact, 10);
 }
 

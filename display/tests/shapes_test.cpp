@@ -9,13 +9,10 @@
 #include "display/colors.h"
 #include "display/debug.h"
 #include "display/surface.h"
-#include "pixels.h"
+#include "tests/support/pixels.h"
 
 namespace display {
 namespace {
-
-using test::count;
-using test::picture;
 
 // A white surface that also serves as the back buffer.
 struct Shapes : ::testing::Test {
@@ -32,16 +29,16 @@ struct Shapes : ::testing::Test {
 TEST_F(Shapes, LineIncludesItsStartAndOmitsItsEnd) {
   reset(12, 1);
   LINE(B, 0, 0, 10, 0, BLACK);
-  EXPECT_EQ(picture(B, BLACK), "##########..\n");
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK), "##########..\n");
   CLEAR(B, WHITE);
   LINE(B, 5, 0, 0, 0, BLACK);
-  EXPECT_EQ(count(B, BLACK), 0);
+  EXPECT_EQ(support::pictureOf(B).count(BLACK), 0);
 }
 
 TEST_F(Shapes, NegativeExtentsRunLeftAndUp) {
   LINE(B, 9, 3, -4, 0, BLACK);
   LINE(B, 2, 6, 0, -4, RED);
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "............\n"
             "............\n"
             "............\n"
@@ -49,7 +46,7 @@ TEST_F(Shapes, NegativeExtentsRunLeftAndUp) {
             "............\n"
             "............\n"
             "............\n");
-  EXPECT_EQ(picture(B, RED),
+  EXPECT_EQ(support::pictureOf(B).rows(RED),
             "............\n"
             "............\n"
             "............\n"
@@ -69,13 +66,13 @@ TEST_F(Shapes, SlopingLinesTakeOnePixelPerStepAndOmitTheirEnd) {
     CLEAR(B, WHITE);
     LINE(B, 20, 20, c.W, c.H, BLACK);
     const int steps = std::max(std::abs(c.W), std::abs(c.H));
-    EXPECT_EQ(count(B, BLACK), steps) << c.W << "," << c.H;
+    EXPECT_EQ(support::pictureOf(B).count(BLACK), steps) << c.W << "," << c.H;
     EXPECT_EQ(GETPIXEL(B, 20, 20), BLACK);
     EXPECT_NE(GETPIXEL(B, 20 + c.W, 20 + c.H), BLACK);
   }
   reset(5, 3);
   LINE(B, 0, 0, 4, 2, BLACK);  // halves round away from the start
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "#....\n"
             ".##..\n"
             "...#.\n");
@@ -84,12 +81,12 @@ TEST_F(Shapes, SlopingLinesTakeOnePixelPerStepAndOmitTheirEnd) {
 TEST_F(Shapes, LineWithoutColourUsesTheForeground) {
   _CFG = NAVY;
   LINE(1u, 1u, 3, 0);
-  EXPECT_EQ(count(B, NAVY), 3);
+  EXPECT_EQ(support::pictureOf(B).count(NAVY), 3);
 }
 
 TEST_F(Shapes, BarCoversWidthTimesHeight) {
   BAR(B, 0, 0, 10, 5, BLACK);
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "##########..\n"
             "##########..\n"
             "##########..\n"
@@ -103,13 +100,13 @@ TEST_F(Shapes, BarWithoutColourUsesTheForegroundNotTheBackground) {
   _CFG = MAROON;
   _CBG = TEAL;
   BAR(2u, 2u, 3, 2);
-  EXPECT_EQ(count(B, MAROON), 6);
+  EXPECT_EQ(support::pictureOf(B).count(MAROON), 6);
   _CBG = 0;
 }
 
 TEST_F(Shapes, BorderedBarIsOnePixelWiderAndHigherThanItsFill) {
   BAR(B, 0, 0, 10, 5, BLACK, RED);
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "###########.\n"
             "#.........#.\n"
             "#.........#.\n"
@@ -117,29 +114,29 @@ TEST_F(Shapes, BorderedBarIsOnePixelWiderAndHigherThanItsFill) {
             "#.........#.\n"
             "###########.\n"
             "............\n");
-  EXPECT_EQ(count(B, RED), 9 * 4);
+  EXPECT_EQ(support::pictureOf(B).count(RED), 9 * 4);
   EXPECT_EQ(GETPIXEL(B, 1, 1), RED);
   EXPECT_EQ(GETPIXEL(B, 9, 4), RED);
 }
 
 TEST_F(Shapes, BorderedBarWithTransparentParts) {
   BAR(B, 1, 1, 4, 3, BLACK, TRANSPARENT);
-  EXPECT_EQ(count(B, BLACK), 14);
-  EXPECT_EQ(count(B, WHITE), 84 - 14);
+  EXPECT_EQ(support::pictureOf(B).count(BLACK), 14);
+  EXPECT_EQ(support::pictureOf(B).count(WHITE), 84 - 14);
   CLEAR(B, WHITE);
   BAR(B, 1, 1, 4, 3, TRANSPARENT, TRANSPARENT);
-  EXPECT_EQ(count(B, WHITE), 84);
+  EXPECT_EQ(support::pictureOf(B).count(WHITE), 84);
   BAR(B, 1, 1, 4, 3, TRANSPARENT, RED);  // a TRANSPARENT border leaves out the fill too
-  EXPECT_EQ(count(B, WHITE), 84);
+  EXPECT_EQ(support::pictureOf(B).count(WHITE), 84);
   CLEAR(B, WHITE);
   _CFG = BLUE;
   BAR(1u, 1u, 4, 3, BLACK, BLACK);
-  EXPECT_EQ(count(B, BLACK), 20);
+  EXPECT_EQ(support::pictureOf(B).count(BLACK), 20);
 }
 
 TEST_F(Shapes, BarWithNegativeExtentsCoversTheRectangleBetweenItsCorners) {
   BAR(B, 5, 4, -3, -2, BLACK);
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "............\n"
             "............\n"
             "..###.......\n"
@@ -149,7 +146,7 @@ TEST_F(Shapes, BarWithNegativeExtentsCoversTheRectangleBetweenItsCorners) {
             "............\n");
   CLEAR(B, WHITE);
   BAR(B, 5, 4, -3, -2, BLACK, RED);
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "............\n"
             "............\n"
             "..####......\n"
@@ -163,7 +160,7 @@ TEST_F(Shapes, SmallCircleInTheBoundingRectangle) {
   reset(8, 8);
   CIRCLE(4, 4, 3, BLACK, RED);
   // Columns and rows 1 to 6: the rectangle (1, 1)-(7, 7) with right and bottom left out.
-  EXPECT_EQ(picture(B, BLACK),
+  EXPECT_EQ(support::pictureOf(B).rows(BLACK),
             "........\n"
             "..####..\n"
             ".#....#.\n"
@@ -172,13 +169,13 @@ TEST_F(Shapes, SmallCircleInTheBoundingRectangle) {
             ".#....#.\n"
             "..####..\n"
             "........\n");
-  EXPECT_EQ(count(B, RED), 16);
+  EXPECT_EQ(support::pictureOf(B).count(RED), 16);
 }
 
 TEST_F(Shapes, CircleOfRimAndInside) {
   reset(40, 40);
   CIRCLE(20, 20, 14, BLACK, BLACK);
-  const std::string disc = picture(B, BLACK);
+  const std::string disc = support::pictureOf(B).rows(BLACK);
   int left = 40, right = -1, top = 40, bottom = -1;
   for (int32_t y = 0; y < 40; ++y) {
     for (int32_t x = 0; x < 40; ++x) {
@@ -195,11 +192,11 @@ TEST_F(Shapes, CircleOfRimAndInside) {
   EXPECT_EQ(bottom, 33);
   CLEAR(B, WHITE);
   CIRCLE(20, 20, 14, BLACK, TRANSPARENT);
-  const int rim = count(B, BLACK);
-  EXPECT_EQ(count(B, WHITE), 1600 - rim);
+  const int rim = support::pictureOf(B).count(BLACK);
+  EXPECT_EQ(support::pictureOf(B).count(WHITE), 1600 - rim);
   CIRCLE(20, 20, 14, TRANSPARENT, RED);
-  EXPECT_EQ(count(B, BLACK), rim);
-  const std::string rimmed = picture(B, WHITE);
+  EXPECT_EQ(support::pictureOf(B).count(BLACK), rim);
+  const std::string rimmed = support::pictureOf(B).rows(WHITE);
   for (size_t i = 0; i < disc.size(); ++i) EXPECT_EQ(disc[i] == '#', rimmed[i] == '.');
   EXPECT_GT(rim, 60);
   EXPECT_LT(rim, 120);
@@ -224,7 +221,7 @@ struct Pies : Shapes {
   std::string pie(double SA, double EA) {
     CLEAR(B, WHITE);
     ELLIPSE(B, 10, 10, 8, 8, SA, EA, BLACK, BLACK);
-    return picture(B, BLACK);
+    return support::pictureOf(B).rows(BLACK);
   }
   // The whole disc restricted to the pixels where keep(x, y) holds.
   template <class Keep>
@@ -285,11 +282,13 @@ TEST_F(Shapes, NothingIsEverDrawnOutsideTheSurface) {
     BAR(B, c.X, c.Y, c.W, c.H, BLACK, RED);
     ELLIPSE(B, c.X, c.Y, c.W, c.H, 0.5, 4.0, BLACK, RED);
     ELLIPSE(c.X, c.Y, c.W, c.H, BLACK, RED);
-    EXPECT_LE(count(B, BLACK) + count(B, RED) + count(B, WHITE), 84);
+    EXPECT_LE(support::pictureOf(B).count(BLACK) + support::pictureOf(B).count(RED) +
+                  support::pictureOf(B).count(WHITE),
+              84);
   }
   reset(12, 7);
   BAR(B, -5, -5, 30, 30, BLACK);
-  EXPECT_EQ(count(B, BLACK), 84);
+  EXPECT_EQ(support::pictureOf(B).count(BLACK), 84);
 }
 
 TEST_F(Shapes, RadiusZeroOrNegativeDrawsNothing) {
@@ -298,7 +297,7 @@ TEST_F(Shapes, RadiusZeroOrNegativeDrawsNothing) {
     ELLIPSE(B, 6, 3, r, 3, 0, 1, BLACK, BLACK);
     ELLIPSE(B, 6, 3, 3, r, 0, 1, BLACK, BLACK);
   }
-  EXPECT_EQ(count(B, WHITE), 84);
+  EXPECT_EQ(support::pictureOf(B).count(WHITE), 84);
 }
 
 TEST_F(Shapes, NilEmptyAndReleasedSurfacesTakeNoPaint) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,8 @@
 #include "raster/canvas.h"
 #include "raster/raster.h"
 #include "raster/screen.h"
+#include "tests/support/pixels.h"
+#include "tests/support/scratch.h"
 
 namespace display {
 namespace {
@@ -22,15 +21,6 @@ void put(PBITMAP B, int32_t x, int32_t y, uint32_t c) {
   raster::Target t;
   ASSERT_TRUE(raster::targetOf(*raster::contextOf(B->DC), t));
   t.pixels[int64_t{y} * t.width + x] = c;
-}
-
-// All pixels of B, row by row.
-std::vector<uint32_t> pixels(PBITMAP B) {
-  std::vector<uint32_t> all;
-  for (int32_t y = 0; y < static_cast<int32_t>(B->HEIGHT); ++y) {
-    for (int32_t x = 0; x < static_cast<int32_t>(B->WIDTH); ++x) all.push_back(GETPIXEL(B, x, y));
-  }
-  return all;
 }
 
 // A black disc on a 20 x 20 white surface: the pie of the whole ellipse in (5, 5)-(15, 15).
@@ -48,7 +38,7 @@ TEST(Surface, CreateFillsEveryPixelWithItsColour) {
   EXPECT_EQ(b->HEIGHT, 10u);
   EXPECT_EQ(b->COLOR, RED);
   EXPECT_TRUE(b->FILENAME.empty());
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(100, RED));
+  EXPECT_EQ(support::pictureOf(b).rgb, std::vector<uint32_t>(100, RED));
   EXPECT_EQ(GETPIXEL(b, 10, 0), NOPIXEL);
   EXPECT_EQ(GETPIXEL(b, -1, 0), NOPIXEL);
   RELEASEBMP(b);
@@ -62,7 +52,7 @@ TEST(Surface, CreateFromARecordTakesSizeAndColourButNoPixels) {
   EXPECT_EQ(c->WIDTH, 7u);
   EXPECT_EQ(c->HEIGHT, 4u);
   EXPECT_EQ(c->COLOR, BLUE);
-  EXPECT_EQ(pixels(c), std::vector<uint32_t>(28, BLUE));
+  EXPECT_EQ(support::pictureOf(c).rgb, std::vector<uint32_t>(28, BLUE));
   RELEASEBMP(b);
   RELEASEBMP(c);
 }
@@ -70,15 +60,15 @@ TEST(Surface, CreateFromARecordTakesSizeAndColourButNoPixels) {
 TEST(Surface, ClearUsesTheBackgroundColourAndTransparentPaintsNothing) {
   PBITMAP b = CREATEBMP(3, 2, RED);
   CLEAR(b, TRANSPARENT);
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, RED));
+  EXPECT_EQ(support::pictureOf(b).rgb, std::vector<uint32_t>(6, RED));
   _CBG = LIME;
   CLEAR(b);
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, LIME));
+  EXPECT_EQ(support::pictureOf(b).rgb, std::vector<uint32_t>(6, LIME));
   PBITMAP saved = _PMAIN;
   _PMAIN = b;
   _CBG = BLUE;
   CLEAR();
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(6, BLUE));
+  EXPECT_EQ(support::pictureOf(b).rgb, std::vector<uint32_t>(6, BLUE));
   _PMAIN = saved;
   _CBG = 0;
   RELEASEBMP(b);
@@ -99,7 +89,7 @@ TEST(Surface, TransparentPenAndBrushAreTheNullObjects) {
   SETBRUSHCOLOR(b, TRANSPARENT);
   EXPECT_EQ(_BR, raster::nullBrush());
   raster::fillRect(b->DC, 0, 0, 4, 4);
-  EXPECT_EQ(pixels(b), std::vector<uint32_t>(16, RED));
+  EXPECT_EQ(support::pictureOf(b).rgb, std::vector<uint32_t>(16, RED));
   // Only the exact value 256 is special: 256 with an alpha byte is an ordinary colour.
   SETPENCOLOR(b, TRANSPARENT | 0x01000000u);
   raster::moveTo(b->DC, 0, 1);
@@ -130,7 +120,7 @@ TEST(Surface, KeyedByTransparentCopiesAllButColour256) {
   put(s, 1, 0, TRANSPARENT + 1);
   PBITMAP d = CREATEBMP(3, 1, RED);
   DRAWBMP(s, d, TRANSPARENT);
-  EXPECT_EQ(pixels(d), (std::vector<uint32_t>{RED, TRANSPARENT + 1, WHITE}));
+  EXPECT_EQ(support::pictureOf(d).rgb, (std::vector<uint32_t>{RED, TRANSPARENT + 1, WHITE}));
   RELEASEBMP(s);
   RELEASEBMP(d);
 }
@@ -141,9 +131,9 @@ TEST(Surface, UnscaledCopyLandsAtItsPositionAndIsClipped) {
   DRAWBMP(s, d, 3, 3, BLACK);
   std::vector<uint32_t> want(16, RED);
   want[15] = LIME;
-  EXPECT_EQ(pixels(d), want);
+  EXPECT_EQ(support::pictureOf(d).rgb, want);
   DRAWBMP(s, d, 0x80000000u, 0x80000000u, BLACK);  // far off the surface: nothing
-  EXPECT_EQ(pixels(d), want);
+  EXPECT_EQ(support::pictureOf(d).rgb, want);
   RELEASEBMP(s);
   RELEASEBMP(d);
 }
@@ -158,7 +148,7 @@ TEST(Surface, ScaledCopyDoublesEveryPixel) {
   DRAWBMP(s, d, 0, 0, 4, 4, TRANSPARENT);
   const std::vector<uint32_t> want{RED,  RED,  LIME,  LIME,  RED,  RED,  LIME,  LIME,
                                    BLUE, BLUE, WHITE, WHITE, BLUE, BLUE, WHITE, WHITE};
-  EXPECT_EQ(pixels(d), want);
+  EXPECT_EQ(support::pictureOf(d).rgb, want);
   RELEASEBMP(s);
   RELEASEBMP(d);
 }
@@ -194,7 +184,7 @@ TEST_F(Blend, AlphaHalfMixesWhereTheSourceIsNotKeyedOut) {
 
 TEST_F(Blend, AlphaFullLeavesTheDestination) {
   DRAWBMP(s, d, 0xFF000000u | WHITE);
-  EXPECT_EQ(pixels(d), std::vector<uint32_t>(10000, 0x646464u));
+  EXPECT_EQ(support::pictureOf(d).rgb, std::vector<uint32_t>(10000, 0x646464u));
 }
 
 TEST_F(Blend, MixLandsAtTheDestinationPositionOnly) {
@@ -242,7 +232,7 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   DRAWBMP(nullptr, live);
   DRAWBMP(live, nullptr);
   DRAWBMP(live, live, 0x80000000u);  // onto itself, blended
-  EXPECT_EQ(pixels(live), std::vector<uint32_t>(16, RED));
+  EXPECT_EQ(support::pictureOf(live).rgb, std::vector<uint32_t>(16, RED));
 
   PBITMAP zero = CREATEBMP(0, 5, RED);
   EXPECT_EQ(GETPIXEL(zero, 0, 0), NOPIXEL);
@@ -261,7 +251,7 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   EXPECT_EQ(wide->HANDLE, 0u);
   EXPECT_EQ(GETPIXEL(nullptr, 0, 0), NOPIXEL);
   EXPECT_EQ(CREATEBMP(nullptr)->WIDTH, 0u);
-  EXPECT_EQ(pixels(live), std::vector<uint32_t>(16, RED));
+  EXPECT_EQ(support::pictureOf(live).rgb, std::vector<uint32_t>(16, RED));
   RELEASEBMP(live);
   RELEASEBMP(zero);
 }
@@ -311,12 +301,10 @@ TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
 TEST(Surface, SavesABinaryPixmap) {
   PBITMAP b = CREATEBMP(2, 1, RED);
   put(b, 1, 0, 0x030201u);
-  const std::string path = ::testing::TempDir() + "surface_test.ppm";
+  const support::ScratchDir dir("surface");
+  const std::string path = dir.file("surface_test.ppm");
   ASSERT_TRUE(SAVEBMP(b, path));
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, std::string("P6\n2 1\n255\n\xFF\x00\x00\x01\x02\x03", 17));
-  std::remove(path.c_str());
+  EXPECT_EQ(support::readFile(path), std::string("P6\n2 1\n255\n\xFF\x00\x00\x01\x02\x03", 17));
   RELEASEBMP(b);
   EXPECT_FALSE(SAVEBMP(b, path));
   EXPECT_FALSE(SAVEBMP(nullptr, path));

@@ -20,6 +20,7 @@
 #include "drivers.h"
 #include "pushed_events.h"
 #include "raster/screen.h"
+#include "window_fixture.h"
 
 using namespace display;
 
@@ -28,14 +29,8 @@ namespace {
 constexpr uint32_t kBackground = 0x336699;  // red 0x99 in the low byte
 constexpr uint32_t kForeground = 0x112233;
 
-class Window : public ::testing::Test {
+class Window : public WindowTest {
  protected:
-  void TearDown() override {
-    _DRAW = nullptr;
-    if (ISWIN()) CLOSEWIN();
-  }
-  static SDL_Window* window() { return SDL_GetWindowFromID(_HW); }
-
   // The pixels the window shows now, as colours with red in the low byte.
   static std::vector<uint32_t> shown(int& width, int& height) {
     SDL_Surface* s = SDL_GetWindowSurface(window());

@@ -8,6 +8,7 @@
 #include "tests/support/board_rows.h"
 #include "tests/support/pixels.h"
 #include "tests/support/random_play.h"
+#include "tests/support/recorder.h"
 #include "tests/support/same_game.h"
 #include "tests/support/scratch.h"
 
@@ -73,6 +74,21 @@ TEST(Pixels, APpmReadsAsItsPictureAndAnythingElseAsNone) {
     EXPECT_EQ(fromPpm(bad), Picture{}) << bad;
   EXPECT_TRUE(halfOver(0x7F7F7F, 0xFFFFFF, 0x000000));
   EXPECT_FALSE(halfOver(0x827F7F, 0xFFFFFF, 0x000000));
+}
+
+TEST(Recorder, KeepsWhatTheUserSeesInOrderWithTheTitlesApart) {
+  Recorded g(9);
+  EXPECT_TRUE(g.log.events.empty());
+  g->PUT(1, 1);
+  g->SETSIZE(13);
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(g.log.events,
+            (Texts{"sound", "GO(1) - A9 <81:0(0)>", "sound", "GO - New", "GO - Size 13", "refit"}));
+  EXPECT_EQ(g.log.titles(), (Texts{"GO(1) - A9 <81:0(0)>", "GO - New", "GO - Size 13"}));
+  EXPECT_EQ(g.log.lastTitle(), "GO - Size 13");
+  EXPECT_EQ(g.log.take().size(), 6u);
+  EXPECT_TRUE(g.log.events.empty());
+  EXPECT_EQ(g.log.lastTitle(), "");
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "fuzz/file_check.h"
+#include "tests/support/scratch.h"
 
 namespace tirvo::record {
 namespace {
@@ -16,9 +15,7 @@ template <typename Check>
 int replay(const char* directory, Check& check) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(check(bytes), "") << entry.path();
+    EXPECT_EQ(check(support::readFile(entry.path())), "") << entry.path();
     files += 1;
   }
   return files;

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <sstream>
 
-#include "tirvo/record/game_file.h"
-#include "title_log.h"
+#include "game_files.h"
 
 namespace tirvo::record {
 namespace {
@@ -121,16 +119,11 @@ bool goesOnAfterAnEnd(const Game& g) {
   return false;
 }
 
-// How a game leaves and comes back: the record file or the SGF file, saved and loaded.
-struct Doors {
-  GameFile rec, sgf;
-  Loader loader;
-};
-
 // The game saved (or exported) and loaded (or imported) into h comes back as the same line of
 // play, shown at the same step, with the marks and the count of a game played to that step.
 // On disk through the game's own commands, or else in memory: written, read and replayed.
-void expectRoundTrip(Game& g, Logged& h, Doors& doors, bool asSgf, bool onDisk, Tally& tally) {
+void expectRoundTrip(Game& g, Recorded& h, GameFiles& doors, bool asSgf, bool onDisk,
+                     Tally& tally) {
   h.log.take();
   (asSgf ? tally.imports : tally.loads) += 1;
   const GameFile& file = asSgf ? doors.sgf : doors.rec;
@@ -143,7 +136,7 @@ void expectRoundTrip(Game& g, Logged& h, Doors& doors, bool asSgf, bool onDisk, 
     ASSERT_TRUE(saved && replay(*h, *saved)) << writeRecord(g);
   }
   tally.movesAfterAnEnd += goesOnAfterAnEnd(g);
-  ASSERT_TRUE(sameLine(g, *h)) << writeRecord(g);
+  ASSERT_EQ(gameDifference(g, *h, Depth::Line), "") << writeRecord(g);
   expectSound(*h);
   // The file holds no end of the game: replayed, it ends at a second pass in a row that is the
   // last step, shown.
@@ -168,19 +161,17 @@ enum Command { Put, Pass, Undo, Redo, Check, Edge, Restart, Size, Save, Export }
 using Mix = std::array<double, Export + 1>;
 
 // Stones go into a small window of the board, so that even large boards see captures and kos.
-void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk, std::mt19937& rng,
-                    Logged& h, Doors& doors, Tally& tally) {
-  Logged t(size);
+void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk,
+                    support::RandomPlay& random, Recorded& h, GameFiles& doors, Tally& tally) {
+  Recorded t(size);
   Game& g = *t;
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  std::discrete_distribution<int> command(mix.begin(), mix.end());
-  int32_t w = std::min(g.BDSZ, pick(3, 6)), ox = pick(0, g.BDSZ - w), oy = pick(0, g.BDSZ - w);
+  support::RandomPlay::Window window = random.window(g.BDSZ, 3, 6);
   for (int c = 0; c < commands; ++c) {
     const int32_t step = g.STEP, stepend = g.STEPEND;
     const Board board = g.BD[g.STEP];
-    switch (static_cast<Command>(command(rng))) {
+    switch (static_cast<Command>(random.weighted(mix))) {
       case Put: {
-        const int32_t x = ox + pick(1, w), y = oy + pick(1, w);
+        const auto [x, y] = random.in(window);
         g.PUT(x, y);
         if (g.STEP == step) {
           ASSERT_EQ(g.STEPEND, stepend);
@@ -214,15 +205,15 @@ void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk, std
         break;
       case Edge: {  // clicks left of, above, right of or below the board
         const int32_t edge[] = {0, -1, g.BDSZ + 1, g.BDSZ + 5};
-        g.PUT(edge[pick(0, 3)], pick(-1, g.BDSZ + 2));
+        g.PUT(edge[random.pick(0, 3)], random.pick(-1, g.BDSZ + 2));
         break;
       }
       case Restart:
         g.RESTART();
         break;
       case Size:
-        g.SETSIZE(pick(std::max(1, size - 2), std::min(27, size + 2)));
-        w = std::min(g.BDSZ, pick(3, 6)), ox = pick(0, g.BDSZ - w), oy = pick(0, g.BDSZ - w);
+        g.SETSIZE(random.pick(std::max(1, size - 2), std::min(27, size + 2)));
+        window = random.window(g.BDSZ, 3, 6);
         break;
       case Save:
         ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, false, onDisk, tally));
@@ -237,22 +228,21 @@ void playRandomGame(int32_t size, int commands, const Mix& mix, bool onDisk, std
   ASSERT_NO_FATAL_FAILURE(expectRoundTrip(g, h, doors, true, true, tally));
 }
 
-struct Property : testing::Test {
-  TempDir dir;
-  Doors doors{recordFile(dir.file("tirvo.sav")), sgfFile(dir.file("tirvo.sgf")), {}};
-  Logged h;  // loads go into one long-lived game, so nothing of an earlier load may linger
+// A game leaves and comes back through the record file or the SGF file, saved and loaded.
+struct Property : GameFiles {
+  Recorded h;  // loads go into one long-lived game, so nothing of an earlier load may linger
   Tally tally;
 };
 
 TEST_F(Property, RandomGamesOnEverySize) {
-  std::mt19937 rng(20240611);
+  support::RandomPlay random(20240611);
   const Mix mix{70, 6, 10, 9, 1, 1, 1, 1, 1, 0};
   for (int32_t size = 2; size <= MAXBDSZ; ++size) {
     // A full check costs about size^4 on these boards, so the large ones play short games.
     const int games = size <= 5 ? 15 : size <= 9 ? 10 : size <= 13 ? 2 : 1;
     const int commands = size <= 5 ? 150 : size <= 9 ? 100 : size <= 13 ? 60 : 20;
     for (int i = 0; i < games; ++i)
-      ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, true, rng, h, doors, tally))
+      ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, true, random, h, *this, tally))
           << "size " << size << " game " << i;
   }
   // The games must have reached the cases they are for.
@@ -267,12 +257,12 @@ TEST_F(Property, RandomGamesOnEverySize) {
 // every export imports back as the game that was played, also where a pass that ended the game
 // was taken back and the game went on.
 TEST_F(Property, EverySaveLoadsBack) {
-  std::mt19937 rng(12);
+  support::RandomPlay random(12);
   const Mix mix{30, 22, 20, 14, 0, 1, 1, 0, 6, 6};
   for (int game = 0; game < 80; ++game) {
     const int32_t size = game % 4 == 3 ? 10 + game % 17 : 2 + game % 8;
     const int commands = size <= 9 ? 150 : 40;
-    ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, false, rng, h, doors, tally))
+    ASSERT_NO_FATAL_FAILURE(playRandomGame(size, commands, mix, false, random, h, *this, tally))
         << "game " << game;
   }
   EXPECT_GT(tally.gameovers, 300);

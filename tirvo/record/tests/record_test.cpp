@@ -8,30 +8,23 @@
 #include <algorithm>
 #include <map>
 
-#include "tirvo/record/game_file.h"
-#include "title_log.h"
+#include "game_files.h"
 #include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
 
-using Events = std::vector<std::string>;
-
-struct RecordFile : testing::Test {
-  TempDir dir;
-  GameFile rec = recordFile(dir.file("tirvo.sav"));
-  Loader loader;
-};
+using RecordFile = GameFiles;
 
 TEST_F(RecordFile, NewGameSavesTwoLines) {
-  Logged g;
+  Recorded g;
   EXPECT_TRUE(save(rec, *g));
-  EXPECT_EQ(slurp(rec.name), "19\r\n0 0\r\n");
+  EXPECT_EQ(readFile(rec.name), "19\r\n0 0\r\n");
   EXPECT_EQ(g.log.take(), Events{});
 }
 
 TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
-  Logged g;
+  Recorded g;
   // Ten moves with a capture (white takes (2, 2) at step 8) and a pass at step 9.
   for (auto [x, y] :
        {std::pair{2, 2}, {1, 2}, {5, 5}, {3, 2}, {6, 6}, {2, 1}, {7, 7}, {2, 3}, {20, 20}, {9, 9}})
@@ -39,14 +32,14 @@ TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
   for (int i = 0; i < 3; ++i) g->UNDO();
   ASSERT_TRUE(save(rec, *g));
   EXPECT_EQ(
-      slurp(rec.name),
+      readFile(rec.name),
       "19\r\n10 7\r\n2 2\r\n1 2\r\n5 5\r\n3 2\r\n6 6\r\n2 1\r\n7 7\r\n2 3\r\n20 20\r\n9 9\r\n");
 
-  Logged h(9);
+  Recorded h(9);
   h->PUT(1, 1);
   h.log.take();
   ASSERT_TRUE(loader.load(*h, rec));
-  EXPECT_TRUE(sameLine(*g, *h));
+  EXPECT_EQ(gameDifference(*g, *h, Depth::Line), "");
   EXPECT_EQ(h->STEP, 7);
   EXPECT_EQ(h->BDSZ, 19);
   // One sound, the new game, then the replay's titles; no size title.
@@ -59,10 +52,7 @@ TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
   EXPECT_EQ(events[11], "GO(9) - Redo Pass <3:6(352)>");
   EXPECT_EQ(events[15], "GO(7) - Undo B17 <4:4(353)>");
   // The marks and count fit the shown step, and three moves can be redone.
-  g->CHECKJ();
-  EXPECT_EQ(h->BDJ, g->BDJ);
-  EXPECT_EQ(h->SC, g->SC);
-  EXPECT_EQ(h->BDJPASS, g->BDJPASS);
+  expectMarksOf(*g, *h);
   for (int i = 0; i < 3; ++i) h->REDO();
   EXPECT_EQ(h->STEP, 10);
   EXPECT_EQ(h->STEPX[9], 20);
@@ -70,21 +60,21 @@ TEST_F(RecordFile, SaveAtAMiddleStepThenLoad) {
 }
 
 TEST_F(RecordFile, SavingTwiceKeepsTheSecond) {
-  Logged g;
+  Recorded g;
   ASSERT_TRUE(save(rec, *g));
   g->PUT(3, 3);
   ASSERT_TRUE(save(rec, *g));
-  EXPECT_EQ(slurp(rec.name), "19\r\n1 1\r\n3 3\r\n");
+  EXPECT_EQ(readFile(rec.name), "19\r\n1 1\r\n3 3\r\n");
   EXPECT_FALSE(std::filesystem::exists(rec.name + ".new"));
 }
 
 TEST_F(RecordFile, StaleNewFileDoesNotStopASave) {
   // Left by a save that was cut off before its rename.
-  spit(rec.name + ".new", "19\r\n");
-  Logged g;
+  writeFile(rec.name + ".new", "19\r\n");
+  Recorded g;
   EXPECT_TRUE(save(rec, *g));
   EXPECT_EQ(g.log.take(), Events{});
-  EXPECT_EQ(slurp(rec.name), "19\r\n0 0\r\n");
+  EXPECT_EQ(readFile(rec.name), "19\r\n0 0\r\n");
   EXPECT_FALSE(std::filesystem::exists(rec.name + ".new"));
 }
 
@@ -97,7 +87,7 @@ std::map<std::string, std::string> tree(const std::filesystem::path& root) {
     const fs::file_status st = entry.symlink_status();
     const std::string what = fs::is_symlink(st)     ? "-> " + fs::read_symlink(entry).string()
                              : fs::is_directory(st) ? "<dir>"
-                                                    : slurp(entry.path().string());
+                                                    : readFile(entry.path().string());
     found[entry.path().string()] = std::to_string(static_cast<int>(st.permissions())) + " " + what;
   }
   return found;
@@ -142,25 +132,25 @@ TEST_P(SaveFaults, ChangeNothingOnDisk) {
   const Unprivileged user;
   if (fault.user == User::Other && ::geteuid() != 0)
     GTEST_SKIP() << "another user's file needs root";
-  Logged g;
+  Recorded g;
   ASSERT_TRUE(save(rec, *g));  // the last good record
   for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
   if (fault.blocker) std::filesystem::create_directories(dir.file(fault.blocker));
   if (fault.linkTo) std::filesystem::create_symlink(fault.linkTo, dir.file(fault.file));
   if (fault.mode != std::filesystem::perms::unknown)
     std::filesystem::permissions(rec.name, fault.mode);
-  if (fault.user != User::Tests) user.own(dir.path);
+  if (fault.user != User::Tests) user.own(dir.path());
   if (fault.user == User::Owner) user.own(rec.name);
   rec.name = dir.file(fault.file);
-  const auto before = tree(dir.path);
+  const auto before = tree(dir.path());
   g.log.take();
   auto attempt = [&] {
-    if (::access(dir.path.c_str(), W_OK | X_OK) != 0) return 2;  // the case would not be tested
+    if (::access(dir.path().c_str(), W_OK | X_OK) != 0) return 2;  // the case would not be tested
     const DiskFull full(fault.room);
     return !save(rec, *g) && g.log.take().empty() ? 0 : 1;
   };
   EXPECT_EQ(fault.user == User::Tests ? attempt() : user.run(attempt), 0);
-  EXPECT_EQ(tree(dir.path), before);
+  EXPECT_EQ(tree(dir.path()), before);
 }
 
 using std::filesystem::perms;
@@ -191,7 +181,7 @@ TEST(RecordLinks, SaveReplacesTheFileALinkLeadsTo) {
     std::vector<std::pair<std::string, std::string>> links;  // made in order: name, target
     const char* reached;                                     // the file the record goes to
   };
-  TempDir outside;
+  ScratchDir outside;
   const std::string absolute = outside.file("far.sav");
   const Case cases[] = {
       {"relative", {{"tirvo.sav", "games/real.sav"}}, "games/real.sav"},
@@ -201,23 +191,23 @@ TEST(RecordLinks, SaveReplacesTheFileALinkLeadsTo) {
       {"dangling", {{"tirvo.sav", "games/later.sav"}}, "games/later.sav"},
   };
   for (const Case& c : cases) {
-    TempDir dir;
+    ScratchDir dir;
     std::filesystem::create_directories(dir.file("games"));
-    spit(dir.file("games/real.sav"), "9\r\n0 0\r\n");
-    spit(absolute, "9\r\n0 0\r\n");
+    writeFile(dir.file("games/real.sav"), "9\r\n0 0\r\n");
+    writeFile(absolute, "9\r\n0 0\r\n");
     for (const auto& [name, target] : c.links)
       std::filesystem::create_symlink(target, dir.file(name));
     const GameFile rec = recordFile(dir.file("tirvo.sav"));
-    Logged g;
+    Recorded g;
     g->PUT(4, 4);
     g.log.take();
     EXPECT_TRUE(save(rec, *g)) << c.name;
     const std::string reached = c.reached ? dir.file(c.reached) : absolute;
-    EXPECT_EQ(slurp(reached), "19\r\n1 1\r\n4 4\r\n") << c.name;
+    EXPECT_EQ(readFile(reached), "19\r\n1 1\r\n4 4\r\n") << c.name;
     for (const auto& [name, target] : c.links)
       EXPECT_EQ(std::filesystem::read_symlink(dir.file(name)), target) << c.name;
-    auto files = tree(dir.path);
-    const auto outsideFiles = tree(outside.path);
+    auto files = tree(dir.path());
+    const auto outsideFiles = tree(outside.path());
     files.insert(outsideFiles.begin(), outsideFiles.end());
     for (const auto& [path, what] : files)
       EXPECT_FALSE(path.ends_with(".new")) << c.name << ": " << path;
@@ -228,18 +218,18 @@ TEST(RecordLinks, SaveReplacesTheFileALinkLeadsTo) {
 // write (root replaces it, as a plain open for writing would).
 TEST_F(RecordFile, SaveKeepsThePermissionBits) {
   using std::filesystem::perms;
-  Logged g;
+  Recorded g;
   for (const perms mode : {perms::owner_read | perms::owner_write,
                            perms::owner_read | perms::owner_write | perms::group_read |
                                perms::group_write | perms::others_read,
                            perms::owner_all | perms::group_read, perms::owner_read}) {
     if (mode == perms::owner_read && ::geteuid() != 0) continue;
-    spit(rec.name, "old");
+    writeFile(rec.name, "old");
     std::filesystem::permissions(rec.name, mode);
     g->PUT(g->STEP + 1, 1);
     g.log.take();
     EXPECT_TRUE(save(rec, *g));
-    EXPECT_EQ(slurp(rec.name), writeRecord(*g));
+    EXPECT_EQ(readFile(rec.name), writeRecord(*g));
     EXPECT_EQ(std::filesystem::status(rec.name).permissions(), mode);
   }
 }
@@ -248,19 +238,19 @@ TEST_F(RecordFile, SaveKeepsThePermissionBits) {
 // permission bits, and the link kept.
 TEST_F(RecordFile, AnOrdinaryUserSavesItsOwnRecord) {
   const Unprivileged user;
-  spit(rec.name, "old");
+  writeFile(rec.name, "old");
   std::filesystem::permissions(rec.name, std::filesystem::perms::owner_read |
                                              std::filesystem::perms::owner_write |
                                              std::filesystem::perms::group_read);
-  user.own(dir.path);
+  user.own(dir.path());
   user.own(rec.name);
   std::filesystem::create_symlink("tirvo.sav", dir.file("link.sav"));
   const GameFile link = recordFile(dir.file("link.sav"));
-  Logged g;
+  Recorded g;
   g->PUT(2, 2);
   g.log.take();
   EXPECT_EQ(user.run([&] { return save(link, *g) ? 0 : 1; }), 0);
-  EXPECT_EQ(slurp(rec.name), "19\r\n1 1\r\n2 2\r\n");
+  EXPECT_EQ(readFile(rec.name), "19\r\n1 1\r\n2 2\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(link.name));
   struct stat st {};
   ASSERT_EQ(::stat(rec.name.c_str(), &st), 0);
@@ -278,8 +268,8 @@ struct Spelling {
 class Spellings : public RecordFile, public testing::WithParamInterface<Spelling> {};
 
 TEST_P(Spellings, LoadLikeTheSavedFile) {
-  spit(rec.name, GetParam().text);
-  Logged g(19);
+  writeFile(rec.name, GetParam().text);
+  Recorded g(19);
   EXPECT_TRUE(loader.load(*g, rec));
   ASSERT_EQ(g->BDSZ, 9);
   EXPECT_EQ(g->STEPEND, 3);
@@ -307,8 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFile, MissingNumbersAtTheEndReadAsZero) {
-  spit(rec.name, "13");
-  Logged g;
+  writeFile(rec.name, "13");
+  Recorded g;
   g->PUT(4, 4);
   EXPECT_TRUE(loader.load(*g, rec));
   EXPECT_EQ(g->BDSZ, 13);
@@ -330,7 +320,7 @@ class PlayedGames : public RecordFile, public testing::WithParamInterface<Played
 // the count of that line at the saved step. The file holds no end of the game, so a loaded game
 // has ended exactly when it shows two passes in a row at its last step.
 TEST_P(PlayedGames, LoadBackAsPlayed) {
-  Logged g(9);
+  Recorded g(9);
   for (const std::string& step : GetParam().steps) {
     if (step == "P")
       g->PASS();
@@ -340,19 +330,16 @@ TEST_P(PlayedGames, LoadBackAsPlayed) {
       g->PUT(step[0] - '0', step[2] - '0');
   }
   ASSERT_TRUE(save(rec, *g));
-  Logged h(19);
+  Recorded h(19);
   EXPECT_TRUE(loader.load(*h, rec));
-  ASSERT_TRUE(sameLine(*g, *h)) << slurp(rec.name);
+  ASSERT_EQ(gameDifference(*g, *h, Depth::Line), "") << readFile(rec.name);
   EXPECT_EQ(h->GAMEOVER, GetParam().ended);
-  g->CHECKJ();
-  EXPECT_EQ(h->BDJ, g->BDJ);
-  EXPECT_EQ(h->BDJPASS, g->BDJPASS);
-  EXPECT_EQ(h->SC, g->SC);
+  expectMarksOf(*g, *h);
   // Where the loaded game's end differs from the saved one's, one undo or one pass mends it.
   if (h->GAMEOVER && !g->GAMEOVER) {
     h->UNDO();
     g->UNDO();
-    EXPECT_TRUE(sameLine(*g, *h));
+    EXPECT_EQ(gameDifference(*g, *h, Depth::Line), "");
   } else if (g->GAMEOVER && !h->GAMEOVER) {
     h->PASS();
   }
@@ -384,20 +371,8 @@ struct Refused {
 class RefusedRecords : public RecordFile, public testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedRecords, LeaveTheGameUntouched) {
-  if (GetParam().text) spit(rec.name, GetParam().text);
-  Logged g(9);
-  for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
-  g->UNDO();
-  Logged before(9);
-  *before.game = *g.game;
-  g.log.take();
-  EXPECT_FALSE(loader.load(*g, rec));
-  EXPECT_EQ(g.log.take(), Events{});
-  EXPECT_TRUE(sameLine(*g, *before));
-  EXPECT_EQ(g->BDJ, before->BDJ);
-  EXPECT_EQ(g->SC, before->SC);
-  EXPECT_EQ(g->BDQ, before->BDQ);
-  EXPECT_EQ(g->BD[3], before->BD[3]);  // the move that can be redone
+  if (GetParam().text) writeFile(rec.name, GetParam().text);
+  expectRefused(loader, rec);
 }
 
 INSTANTIATE_TEST_SUITE_P(

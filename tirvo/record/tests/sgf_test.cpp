@@ -4,34 +4,17 @@
 #include <random>
 #include <sstream>
 
-#include "tirvo/record/game_file.h"
-#include "title_log.h"
+#include "game_files.h"
 #include "unprivileged.h"
 
 namespace tirvo::record {
 namespace {
 
-using Events = std::vector<std::string>;
-
-struct SgfFile : testing::Test {
-  TempDir dir;
-  GameFile sgf = sgfFile(dir.file("tirvo.sgf"));
-  Loader loader;
-};
+using SgfFile = GameFiles;
 
 std::optional<Saved> read(const std::string& text) {
   std::istringstream in(text);
   return readSgf(in);
-}
-
-// Whether the game holds what was shown before, and nothing changed under it.
-void expectUntouched(const rules::Game& g, const rules::Game& before) {
-  EXPECT_TRUE(sameLine(g, before));
-  EXPECT_EQ(g.BD[g.STEPEND], before.BD[before.STEPEND]);  // what can be redone
-  EXPECT_EQ(g.BDJ, before.BDJ);
-  EXPECT_EQ(g.SC, before.SC);
-  EXPECT_EQ(g.BDQ, before.BDQ);
-  EXPECT_EQ(g.GAMEOVER, before.GAMEOVER);
 }
 
 // Nine lines: white takes black's (2, 2) at step 8 after black passed at step 5; shown at 7.
@@ -42,21 +25,21 @@ void playShortGame(rules::Game& g) {
 }
 
 TEST_F(SgfFile, ExportWritesTheWholeRecordAndTheShownStep) {
-  Logged g(9);
+  Recorded g(9);
   playShortGame(*g);
   ASSERT_EQ(g->BD[8][2][2], 0);  // the capture happened
   g.log.take();
   EXPECT_TRUE(save(sgf, *g));
   EXPECT_EQ(g.log.take(), Events{});
-  EXPECT_EQ(slurp(sgf.name),
+  EXPECT_EQ(readFile(sgf.name),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[7]KM[7.5]RU[NZ]\n"
             ";B[bb]\n;W[ab]\n;B[ee]\n;W[cb]\n;B[]\n;W[ba]\n;B[gg]\n;W[bc]\n)\n");
   EXPECT_FALSE(std::filesystem::exists(sgf.name + ".new"));
-  EXPECT_EQ(writeSgf(*Logged(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]KM[7.5]RU[NZ]\n)\n");
+  EXPECT_EQ(writeSgf(*Recorded(19)), "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[0]KM[7.5]RU[NZ]\n)\n");
 }
 
 TEST(SgfText, TheRootCarriesKomiRulesAndTheResult) {
-  Logged g(9);
+  Recorded g(9);
   g->PASS();
   EXPECT_EQ(writeSgf(*g, {13, "B+3.5"}),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[1]KM[6.5]RU[NZ]RE[B+3.5]\n;B[]\n)\n");
@@ -85,26 +68,26 @@ TEST(SgfText, KomiOfTheRootInHalfPoints) {
 }
 
 TEST_F(SgfFile, ImportGivesTheKomiOfAFileItLoads) {
-  spit(sgf.name, "(;SZ[9]KM[0.5]RE[B+0.5];B[ee];W[])");
-  Logged g(19);
+  writeFile(sgf.name, "(;SZ[9]KM[0.5]RE[B+0.5];B[ee];W[])");
+  Recorded g(19);
   std::optional<Saved> loaded = loader.load(*g, sgf);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->komi, 1);
   EXPECT_EQ(g->STEPEND, 2);
-  spit(sgf.name, "(;SZ[9]KM[0.5];B[zz])");  // refused: no komi either
+  writeFile(sgf.name, "(;SZ[9]KM[0.5];B[zz])");  // refused: no komi either
   EXPECT_EQ(loader.load(*g, sgf), std::nullopt);
 }
 
 TEST_F(SgfFile, FailedExportKeepsThePreviousFile) {
-  Logged g(9);
+  Recorded g(9);
   ASSERT_TRUE(save(sgf, *g));
-  const std::string first = slurp(sgf.name);
+  const std::string first = readFile(sgf.name);
   g->PUT(3, 3);
   std::filesystem::create_directories(sgf.name + ".new/inside");
   g.log.take();
   EXPECT_FALSE(save(sgf, *g));
   EXPECT_EQ(g.log.take(), Events{});
-  EXPECT_EQ(slurp(sgf.name), first);
+  EXPECT_EQ(readFile(sgf.name), first);
 }
 
 // The export writes as the save does: through a link to the file it leads to, keeping its
@@ -113,46 +96,44 @@ TEST_F(SgfFile, ExportRespectsThePlayersFile) {
   using std::filesystem::perms;
   const Unprivileged user;
   const std::string real = dir.file("real.sgf");
-  spit(real, "(;)");
+  writeFile(real, "(;)");
   std::filesystem::permissions(real, perms::owner_read | perms::owner_write);
   std::filesystem::create_symlink("real.sgf", sgf.name);
-  user.own(dir.path);
+  user.own(dir.path());
   user.own(real);
-  Logged g(9);
+  Recorded g(9);
   g->PUT(3, 3);
   auto exportAs = [&](bool written) {
     return user.run([&] { return save(sgf, *g) == written ? 0 : 1; });
   };
   EXPECT_EQ(exportAs(true), 0);
-  EXPECT_EQ(slurp(real), writeSgf(*g));
+  EXPECT_EQ(readFile(real), writeSgf(*g));
   EXPECT_TRUE(std::filesystem::is_symlink(sgf.name));
   EXPECT_EQ(std::filesystem::status(real).permissions(), perms::owner_read | perms::owner_write);
 
   std::filesystem::permissions(real, perms::owner_read);
   g->PUT(4, 4);
   EXPECT_EQ(exportAs(false), 0);
-  EXPECT_EQ(slurp(real).find("dd"), std::string::npos);
+  EXPECT_EQ(readFile(real).find("dd"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(real + ".new"));
 }
 
 TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
-  Logged g(9);
+  Recorded g(9);
   playShortGame(*g);
   ASSERT_TRUE(save(sgf, *g));
 
-  Logged h(13);
+  Recorded h(13);
   h->PUT(4, 4);
   h.log.take();
   EXPECT_TRUE(loader.load(*h, sgf));
-  EXPECT_TRUE(sameLine(*g, *h));
+  EXPECT_EQ(gameDifference(*g, *h, Depth::Line), "");
   EXPECT_EQ(h->STEP, 7);
   EXPECT_EQ(h->STEPEND, 8);
   const Events events = h.log.take();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ((Events{events[0], events[1]}), (Events{"sound", "GO - New"}));
-  g->CHECKJ();
-  EXPECT_EQ(h->BDJ, g->BDJ);
-  EXPECT_EQ(h->SC, g->SC);
+  expectMarksOf(*g, *h);
   // The check may use the board above the shown step as scratch, so both sides redo.
   h->REDO();
   g->REDO();
@@ -162,29 +143,28 @@ TEST_F(SgfFile, ExportThenImportGivesTheGameBack) {
 // A move after two passes in a row, as the game writes when an ending pass was taken back and
 // a pass played again: the import replays the line as it was played.
 TEST_F(SgfFile, ImportsAMoveAfterTwoPasses) {
-  Logged g(9);
+  Recorded g(9);
   for (int i = 0; i < 2; ++i) g->PASS();
   g->UNDO();
   g->PASS();
   g->PUT(3, 3);
   ASSERT_TRUE(save(sgf, *g));
-  EXPECT_EQ(slurp(sgf.name),
+  EXPECT_EQ(readFile(sgf.name),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[9]TV[3]KM[7.5]RU[NZ]\n;B[]\n;W[]\n;B[cc]\n)\n");
-  Logged h(19);
+  Recorded h(19);
   EXPECT_TRUE(loader.load(*h, sgf));
-  EXPECT_TRUE(sameLine(*g, *h));
+  EXPECT_EQ(gameDifference(*g, *h, Depth::Line), "");
   EXPECT_FALSE(h->GAMEOVER);
 }
 
 // Random games on every size read back from their SGF as from their own record file.
 TEST(SgfText, RandomGamesReadBackAsTheirRecord) {
-  std::mt19937 rng(9);
+  support::RandomPlay random(9);
   for (int round = 0; round < 60; ++round) {
-    Logged g(2 + round % 25);
+    Recorded g(2 + round % 25);
     const int32_t n = g->BDSZ;
-    std::uniform_int_distribution<int32_t> point(1, n + 1), steps(0, 3 * n * n);
-    for (int32_t s = steps(rng); s > 0 && !g->GAMEOVER; --s) g->PUT(point(rng), point(rng));
-    for (int32_t s = steps(rng) % 8; s > 0; --s) g->UNDO();
+    random.clicks(*g, random.pick(0, 3 * n * n));
+    for (int32_t s = random.pick(0, 7); s > 0; --s) g->UNDO();
     std::istringstream own(writeRecord(*g));
     const std::optional<Saved> want = readRecord(own);
     const std::optional<Saved> got = read(writeSgf(*g));
@@ -198,17 +178,17 @@ TEST(SgfText, RandomGamesReadBackAsTheirRecord) {
 }
 
 TEST_F(SgfFile, ImportsTheMainLineOfAnotherProgramsFile) {
-  spit(sgf.name,
-       "An e-mail header before the tree (with a bracket) is skipped.\r\n"
-       "(;FF[4]GM[1]SZ[9]CA[UTF-8]AP[OtherGo:2.1]\r\n"
-       "  PB[Black \\] player]PW[White]KM[6.5]RU[Japanese]DT[2024-01-01]HA[0]\r\n"
-       "  C[A comment with [brackets\\], a back\\\\slash \\\r\nand a soft line break]\r\n"
-       ";B[ee]C[first move];W[ce]\n"
-       "\t( ;B[gc] LB[gc:A][dd:B]\n ;W[tt]\n;B[cc])\n"
-       "(;B[dd]C[a variation] ;W[ff](;B[aa])(;B[bb]))\n"
-       ")\n"
-       "(;SZ[5]AB[aa])");  // a second game tree is not read
-  Logged g(19);
+  writeFile(sgf.name,
+            "An e-mail header before the tree (with a bracket) is skipped.\r\n"
+            "(;FF[4]GM[1]SZ[9]CA[UTF-8]AP[OtherGo:2.1]\r\n"
+            "  PB[Black \\] player]PW[White]KM[6.5]RU[Japanese]DT[2024-01-01]HA[0]\r\n"
+            "  C[A comment with [brackets\\], a back\\\\slash \\\r\nand a soft line break]\r\n"
+            ";B[ee]C[first move];W[ce]\n"
+            "\t( ;B[gc] LB[gc:A][dd:B]\n ;W[tt]\n;B[cc])\n"
+            "(;B[dd]C[a variation] ;W[ff](;B[aa])(;B[bb]))\n"
+            ")\n"
+            "(;SZ[5]AB[aa])");  // a second game tree is not read
+  Recorded g(19);
   EXPECT_TRUE(loader.load(*g, sgf));
   ASSERT_EQ(g->BDSZ, 9);
   EXPECT_EQ(g->STEPEND, 5);
@@ -299,8 +279,8 @@ class OpenedFiles : public SgfFile, public testing::WithParamInterface<Opened> {
 
 TEST_P(OpenedFiles, BecomeStepsFromTheEmptyBoard) {
   const Opened& c = GetParam();
-  spit(sgf.name, c.text);
-  Logged g(9);
+  writeFile(sgf.name, c.text);
+  Recorded g(9);
   playShortGame(*g);
   ASSERT_TRUE(loader.load(*g, sgf));
   EXPECT_EQ(g->BDSZ, 5);
@@ -312,9 +292,9 @@ TEST_P(OpenedFiles, BecomeStepsFromTheEmptyBoard) {
 
   // Exported as it is, and imported again: the same game.
   ASSERT_TRUE(save(sgf, *g));
-  Logged h(13);
+  Recorded h(13);
   ASSERT_TRUE(loader.load(*h, sgf));
-  EXPECT_TRUE(sameLine(*g, *h)) << slurp(sgf.name);
+  EXPECT_EQ(gameDifference(*g, *h, Depth::Line), "") << readFile(sgf.name);
   EXPECT_EQ(h->GAMEOVER, g->GAMEOVER);
 }
 
@@ -408,16 +388,8 @@ std::string blackStones(int32_t stones) {
 class RefusedFiles : public SgfFile, public testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedFiles, LeaveTheGameUntouched) {
-  if (GetParam().text != "-") spit(sgf.name, GetParam().text);
-  Logged g(9);
-  for (auto [x, y] : {std::pair{3, 3}, {4, 4}, {5, 5}}) g->PUT(x, y);
-  g->UNDO();
-  Logged before(9);
-  *before.game = *g.game;
-  g.log.take();
-  EXPECT_FALSE(loader.load(*g, sgf));
-  EXPECT_EQ(g.log.take(), Events{});
-  expectUntouched(*g, *before);
+  if (GetParam().text != "-") writeFile(sgf.name, GetParam().text);
+  expectRefused(loader, sgf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -491,8 +463,8 @@ TEST_F(SgfFile, ArbitraryBytesNeverHarmTheGame) {
   const std::string tokens[] = {"(",  ")",  ";",  "[",  "]", "\\",  "B[",  "W[",    "SZ[", "TV[",
                                 "\n", "aa", "tt", "dd", "9", "ee]", "AB[", "HA[1]", "C[",  "x"};
   const std::string valid = "(;SZ[9]TV[3];B[cc];W[dd](;B[ee];W[])(;B[ff]))";
-  Logged g(9);
-  Logged before(9);
+  Recorded g(9);
+  Recorded before(9);
   for (int round = 0; round < 600; ++round) {
     std::string text;
     if (round % 3 == 0) {  // raw bytes
@@ -508,7 +480,7 @@ TEST_F(SgfFile, ArbitraryBytesNeverHarmTheGame) {
       std::uniform_int_distribution<int> byte(0, 127);
       for (int i = 0; i < 3; ++i) text[at(rng)] = static_cast<char>(byte(rng));
     }
-    spit(sgf.name, text);
+    writeFile(sgf.name, text);
     *before.game = *g.game;
     g.log.take();
     const bool loaded = loader.load(*g, sgf).has_value();

@@ -1,7 +1,7 @@
 // The area count of a position.
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "play.h"
 
 namespace tirvo::rules {
 namespace {

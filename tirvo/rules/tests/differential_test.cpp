@@ -3,13 +3,12 @@
 // every command, including loads and games that fill the history.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "recorder.h"
+#include "play.h"
+#include "tests/support/same_game.h"
 #include "tirvo/record/record.h"
 
 namespace tirvo::rules {
@@ -17,9 +16,9 @@ namespace {
 
 struct Pair {
   Table fast, slow;
-  std::mt19937 rng;
-  int32_t wx = 1, wy = 1, ww = 1;  // the window of dense play
-  explicit Pair(int32_t size, uint32_t seed) : fast(size), slow(size), rng(seed) {
+  support::RandomPlay random;
+  support::RandomPlay::Window window{0, 0, 1};  // where play is dense
+  explicit Pair(int32_t size, uint32_t seed) : fast(size), slow(size), random(seed) {
     slow->checker = Game::Checker::Literal;
     slow->RESTART();
     fast->RESTART();
@@ -27,14 +26,8 @@ struct Pair {
     compare("start");
   }
 
-  int32_t pick(int32_t lo, int32_t hi) {
-    return std::uniform_int_distribution<int32_t>(lo, hi)(rng);
-  }
-  void pickWindow() {
-    ww = std::min(fast->BDSZ, pick(2, 5));
-    wx = pick(1, fast->BDSZ - ww + 1);
-    wy = pick(1, fast->BDSZ - ww + 1);
-  }
+  int32_t pick(int32_t lo, int32_t hi) { return random.pick(lo, hi); }
+  void pickWindow() { window = random.window(fast->BDSZ, 2, 5); }
 
   template <typename Op>
   void both(const char* what, Op op) {
@@ -43,27 +36,12 @@ struct Pair {
     compare(what);
   }
 
+  // The whole state the analysis leaves, and what each engine made the user see and hear.
   void compare(const char* what) {
-    const Game &a = *fast, &b = *slow;
-    SCOPED_TRACE(testing::Message() << what << " on " << a.BDSZ << " lines at step " << b.STEP);
-    ASSERT_EQ(a.BDSZ, b.BDSZ);
-    ASSERT_EQ(a.STEP, b.STEP);
-    ASSERT_EQ(a.STEPEND, b.STEPEND);
-    ASSERT_EQ(a.STEPX, b.STEPX);
-    ASSERT_EQ(a.STEPY, b.STEPY);
-    ASSERT_EQ(a.GAMEOVER, b.GAMEOVER);
-    ASSERT_EQ(a.CHECKJB, b.CHECKJB);
-    ASSERT_EQ(a.REPLAYB, b.REPLAYB);
-    ASSERT_EQ(a.BDJPASS, b.BDJPASS);
-    for (int32_t x = 1; x <= a.BDSZ; ++x)
-      for (int32_t y = 1; y <= a.BDSZ; ++y)
-        ASSERT_EQ(a.BD[a.STEP][x][y], b.BD[b.STEP][x][y]) << x << ", " << y;
-    ASSERT_EQ(a.BDJ, b.BDJ);
-    ASSERT_EQ(a.BDQ, b.BDQ);
-    ASSERT_EQ(a.LSTQ, b.LSTQ);
-    ASSERT_EQ(a.K, b.K);
-    ASSERT_EQ(a.SC, b.SC);
-    ASSERT_EQ(fast.rec.take(), slow.rec.take());
+    SCOPED_TRACE(testing::Message()
+                 << what << " on " << fast->BDSZ << " lines at step " << slow->STEP);
+    ASSERT_EQ(support::gameDifference(*fast, *slow, support::Depth::Analysis), "");
+    ASSERT_EQ(fast.log.take(), slow.log.take());
   }
 
   // One random command; `moves` weighs stones against the rest.
@@ -72,9 +50,8 @@ struct Pair {
     const int32_t r = pick(0, moves + 20);
     if (r < moves) {
       const bool dense = pick(0, 3) > 0;
-      const int32_t x = dense ? wx + pick(0, ww - 1) : pick(1, n);
-      const int32_t y = dense ? wy + pick(0, ww - 1) : pick(1, n);
-      return both("PUT", [&](Game& g) { g.PUT(x, y); });
+      const Pt p = dense ? random.in(window) : Pt{pick(1, n), pick(1, n)};
+      return both("PUT", [&](Game& g) { g.PUT(p.x, p.y); });
     }
     switch (r - moves) {
       case 0:
@@ -108,8 +85,8 @@ struct Pair {
         return;
       default: {
         if (fast->GAMEOVER) return both("UNDO", [](Game& g) { g.UNDO(); });
-        const int32_t x = wx + pick(0, ww - 1), y = wy + pick(0, ww - 1);
-        return both("PUT", [&](Game& g) { g.PUT(x, y); });
+        const Pt p = random.in(window);
+        return both("PUT", [&](Game& g) { g.PUT(p.x, p.y); });
       }
     }
   }
@@ -118,11 +95,7 @@ struct Pair {
   // after the end of the game: a game that keeps growing.
   void legal() {
     if (fast->GAMEOVER) return both("UNDO", [](Game& g) { g.UNDO(); });
-    const int32_t n = fast->BDSZ;
-    std::vector<Pt> open;
-    for (int32_t x = 1; x <= n; ++x)
-      for (int32_t y = 1; y <= n; ++y)
-        if (fast->BD[fast->STEP][x][y] == 0 && !fast->BDJ[x][y]) open.push_back({x, y});
+    const std::vector<Pt> open = support::openPoints(*fast);
     if (open.empty() || pick(0, 49) == 0) return both("PASS", [](Game& g) { g.PASS(); });
     const Pt p = open[pick(0, static_cast<int32_t>(open.size()) - 1)];
     both("PUT", [&](Game& g) { g.PUT(p.x, p.y); });
@@ -180,8 +153,7 @@ TEST(Differential, GamesThatFillTheHistory) {
   for (int32_t size = 4; size <= 5; ++size)
     for (uint32_t seed = 1; seed <= 2; ++seed) {
       Pair p(size, seed);
-      p.ww = size;
-      p.wx = p.wy = 1;
+      p.window = {0, 0, size};
       for (int32_t c = 0; c < 5000 && p.fast->STEP < MAXSTEP; ++c) {
         if (c % 50 == 0)
           p.step(12);

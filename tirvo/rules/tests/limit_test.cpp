@@ -1,7 +1,7 @@
 // A game that fills the history: MAXSTEP steps are kept, a step beyond is refused and said.
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "play.h"
 
 namespace tirvo::rules {
 namespace {
@@ -45,7 +45,7 @@ TEST(HistoryLimit, GameReachesTheLimitAndFurtherStepsAreRefused) {
   // Full: a stone, a pass (one that would end the game) and a click beyond the board are
   // refused, each saying so; a redo at the end of the record and a click left of the board say
   // nothing.
-  t.rec.take();
+  t.log.take();
   const auto board = t->BD[MAXSTEP];
   const auto regions = t->BDQ;
   t->PUT(26, 26);
@@ -58,8 +58,7 @@ TEST(HistoryLimit, GameReachesTheLimitAndFurtherStepsAreRefused) {
   EXPECT_FALSE(t->GAMEOVER);
   EXPECT_EQ(t->BD[MAXSTEP], board);
   EXPECT_EQ(t->BDQ, regions);  // the refused stone's trial left the region data as it was
-  EXPECT_EQ(t.rec.take(), (std::vector<std::string>{"title HistoryFull", "title HistoryFull",
-                                                    "title HistoryFull"}));
+  EXPECT_EQ(t.log.take(), (Events{"GO - History full", "GO - History full", "GO - History full"}));
 
   // The J key and stepping back and forth still work at the limit.
   t->CHECKJ();
@@ -68,7 +67,8 @@ TEST(HistoryLimit, GameReachesTheLimitAndFurtherStepsAreRefused) {
   t->REDO();
   EXPECT_EQ(t->STEP, MAXSTEP);
   EXPECT_EQ(t->BD[MAXSTEP], board);
-  EXPECT_EQ(t.rec.take(), (std::vector<std::string>{"status Undo 1000", "status Redo 1000"}));
+  EXPECT_EQ(t.log.take(),
+            (Events{"GO(999) - Undo A26 <676:0(0)>", "GO(1000) - Redo A26 <676:0(0)>"}));
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // Stones and passes: what is made, recorded and raised, and what is refused.
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "play.h"
 
 namespace tirvo::rules {
 namespace {
-
-using Events = std::vector<std::string>;
 
 TEST(Moves, FirstStoneIsRecordedSoundedAndTitled) {
   Table t;
@@ -16,7 +14,7 @@ TEST(Moves, FirstStoneIsRecordedSoundedAndTitled) {
   EXPECT_EQ(t->STEPX[1], 4);
   EXPECT_EQ(t->STEPY[1], 4);
   EXPECT_EQ(t->BD[1][4][4], 1);
-  EXPECT_EQ(t.rec.take(), (Events{"sound", "status Move 1"}));
+  EXPECT_EQ(t.log.take(), (Events{"sound", "GO(1) - D16 <361:0(0)>"}));
   play(*t, {{5, 5}, {6, 6}});
   EXPECT_EQ(t->STEP, 3);
   EXPECT_EQ(t->STEPX[3], 6);
@@ -27,7 +25,7 @@ TEST(Moves, FirstStoneIsRecordedSoundedAndTitled) {
 TEST(Moves, RefusedMovesChangeNothing) {
   Table t;
   play(*t, {{4, 4}, {5, 5}});
-  t.rec.take();
+  t.log.take();
   const auto before = rows(*t);
   const auto bdq = t->BDQ;
   const auto lstq = t->LSTQ;
@@ -36,7 +34,7 @@ TEST(Moves, RefusedMovesChangeNothing) {
     EXPECT_EQ(t->STEP, 2) << p.x << "," << p.y;
     EXPECT_EQ(t->STEPEND, 2);
     EXPECT_EQ(rows(*t), before);
-    EXPECT_TRUE(t.rec.events.empty());
+    EXPECT_TRUE(t.log.events.empty());
   }
   // The trial of the clicked point is undone: the region data describe the shown board.
   EXPECT_EQ(t->BDQ, bdq);
@@ -50,7 +48,7 @@ TEST(Moves, ClickBeyondTheBoardPasses) {
     EXPECT_EQ(t->STEP, 1);
     EXPECT_EQ(t->STEPX[1], 20);
     EXPECT_EQ(t->STEPY[1], 20);
-    EXPECT_EQ(t.rec.take(), (Events{"sound", "status Move 1"}));
+    EXPECT_EQ(t.log.take(), (Events{"sound", "GO(1) - Pass <0:0(361)>"}));
   }
   Table t(9);
   t->PASS();
@@ -68,8 +66,8 @@ TEST(Moves, TwoPassesEndTheGame) {
   EXPECT_TRUE(t->GAMEOVER);
   EXPECT_EQ(t->STEP, 3);
   EXPECT_EQ(t->STEPX[3], 20);
-  EXPECT_EQ(t.rec.take(),
-            (Events{"sound", "status Move 1", "sound", "status Move 2", "sound", "status Move 3"}));
+  EXPECT_EQ(t.log.take(), (Events{"sound", "GO(1) - D16 <361:0(0)>", "sound",
+                                  "GO(2) - Pass <361:0(0)>", "sound", "GO(3) - Pass <361:0(0)>"}));
   // Over: clicks and passes change nothing, not even the region data shown as dots.
   const auto bdq = t->BDQ;
   const auto lstq = t->LSTQ;
@@ -80,7 +78,7 @@ TEST(Moves, TwoPassesEndTheGame) {
   EXPECT_EQ(t->STEPEND, 3);
   EXPECT_EQ(t->BDQ, bdq);
   EXPECT_EQ(t->LSTQ, lstq);
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_TRUE(t.log.events.empty());
 }
 
 TEST(Moves, LoneStoneWithoutLibertyDiesAndThePassRepeats) {
@@ -103,10 +101,10 @@ TEST(Moves, NewMoveAfterUndoCutsTheRecord) {
   t->PUT(8, 8);
   EXPECT_EQ(t->STEP, 3);
   EXPECT_EQ(t->STEPEND, 3);
-  t.rec.take();
+  t.log.take();
   t->REDO();
   EXPECT_EQ(t->STEP, 3);
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_TRUE(t.log.events.empty());
 }
 
 }  // namespace

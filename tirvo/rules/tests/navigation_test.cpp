@@ -1,34 +1,32 @@
 // Undo, redo, new game and board size.
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "play.h"
 
 namespace tirvo::rules {
 namespace {
-
-using Events = std::vector<std::string>;
 
 TEST(Navigation, UndoAtStepZeroIsSilent) {
   Table t;
   t->UNDO();
   EXPECT_EQ(t->STEP, 0);
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_TRUE(t.log.events.empty());
 }
 
 TEST(Navigation, UndoAndRedoTitlesNameTheMove) {
   Table t;
   t->PUT(4, 4);
-  t.rec.take();
+  t.log.take();
   t->UNDO();
   EXPECT_EQ(t->STEP, 0);
   EXPECT_EQ(t->SC, (std::array<int32_t, 4>{0, 0, 0, 361}));
-  EXPECT_EQ(t.rec.take(), (Events{"status Undo 1"}));
+  EXPECT_EQ(t.log.take(), (Events{"GO(0) - Undo D16 <0:0(361)>"}));
   t->REDO();
   EXPECT_EQ(t->STEP, 1);
   EXPECT_EQ(t->SC, (std::array<int32_t, 4>{0, 361, 0, 0}));
-  EXPECT_EQ(t.rec.take(), (Events{"status Redo 1"}));  // no sound, no second record
-  t->REDO();                                           // at the end of the record: nothing at all
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_EQ(t.log.take(), (Events{"GO(1) - Redo D16 <361:0(0)>"}));  // no sound, no second record
+  t->REDO();  // at the end of the record: nothing at all
+  EXPECT_TRUE(t.log.events.empty());
 }
 
 TEST(Navigation, UndoThenRedoGivesTheSameGameBack) {
@@ -61,11 +59,11 @@ TEST(Navigation, RedoneFinalPassLeavesTheGameRunning) {
   EXPECT_EQ(t->STEP, 3);
   EXPECT_FALSE(t->GAMEOVER);
   EXPECT_TRUE(t->BDJPASS);
-  t.rec.take();
+  t.log.take();
   t->PASS();  // this one ends it
   EXPECT_TRUE(t->GAMEOVER);
   EXPECT_EQ(t->STEP, 4);
-  EXPECT_EQ(t.rec.take(), (Events{"sound", "status Move 4"}));
+  EXPECT_EQ(t.log.take(), (Events{"sound", "GO(4) - Pass <361:0(0)>"}));
 }
 
 TEST(Navigation, PassAfterUndoReplacesTheFinalPass) {
@@ -86,37 +84,40 @@ TEST(Navigation, RedoOfAPassOnTheLargestBoard) {
   t->PUT(27, 27);
   EXPECT_EQ(t->STEPX[1], 27);
   t->UNDO();
-  t.rec.take();
+  t.log.take();
   t->REDO();
   EXPECT_EQ(t->STEP, 1);
   EXPECT_TRUE(t->BDJPASS);
   // The replayed pass titles itself, then the redo sets the same title again.
-  EXPECT_EQ(t.rec.take(), (Events{"status Redo 1", "status Redo 1"}));
+  EXPECT_EQ(t.log.take(), (Events{"GO(1) - Redo Pass <0:0(676)>", "GO(1) - Redo Pass <0:0(676)>"}));
 }
 
 TEST(Navigation, RestartAndSetSize) {
   Table t;
   play(*t, {{4, 4}, PASSPT, PASSPT});
-  t.rec.take();
+  t.log.take();
   t->RESTART();
   EXPECT_EQ(t->STEP, 0);
   EXPECT_EQ(t->STEPEND, 0);
   EXPECT_FALSE(t->GAMEOVER);
-  EXPECT_EQ(t.rec.take(), (Events{"sound", "title New"}));
+  EXPECT_EQ(t.log.take(), (Events{"sound", "GO - New"}));
   for (int32_t n : {1, 27, 0, -5}) {
     t->SETSIZE(n);
     EXPECT_EQ(t->BDSZ, 19);
-    EXPECT_TRUE(t.rec.events.empty()) << n;
+    EXPECT_TRUE(t.log.events.empty()) << n;
   }
-  for (int32_t n : {2, 26, 9}) {
+  // A stone in the corner of the board before, then the new size.
+  const std::pair<int32_t, const char*> sizes[] = {
+      {2, "GO(1) - A19 <361:0(0)>"}, {26, "GO(1) - A2 <4:0(0)>"}, {9, "GO(1) - A26 <676:0(0)>"}};
+  for (const auto& [n, stone] : sizes) {
     t->PUT(1, 1);
     t->SETSIZE(n);
     EXPECT_EQ(t->BDSZ, n);
     EXPECT_EQ(t->STEP, 0);
     EXPECT_EQ(t->STEPEND, 0);
     EXPECT_EQ(t->SC[3], n * n);
-    EXPECT_EQ(t.rec.take(),
-              (Events{"sound", "status Move 1", "sound", "title New", "title Size", "refit"}));
+    EXPECT_EQ(t.log.take(), (Events{"sound", stone, "sound", "GO - New",
+                                    "GO - Size " + std::to_string(n), "refit"}));
   }
 }
 

@@ -1,7 +1,7 @@
 // Regions, liberty contacts and capture order.
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "play.h"
 
 namespace tirvo::rules {
 namespace {

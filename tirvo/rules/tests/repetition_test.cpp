@@ -1,7 +1,7 @@
 // The repetition marks and the pass flag.
 #include <gtest/gtest.h>
 
-#include "recorder.h"
+#include "play.h"
 
 namespace tirvo::rules {
 namespace {
@@ -25,11 +25,11 @@ TEST(Repetition, KoRetakeIsRefusedUntilBothPlayElsewhere) {
   ASSERT_EQ(t->BD[9][4][4], 0);
   EXPECT_TRUE(t->BDJ[4][4]);
   EXPECT_EQ(marked(*t), 1);
-  t.rec.take();
+  t.log.take();
   t->PUT(4, 4);
   EXPECT_EQ(t->STEP, 9);
   EXPECT_EQ(t->STEPEND, 9);
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_TRUE(t.log.events.empty());
   play(*t, {{16, 4}, {4, 16}});
   EXPECT_FALSE(t->BDJ[4][4]);
   t->PUT(4, 4);
@@ -80,10 +80,10 @@ TEST(Repetition, LoneStoneThatDiesAtOnceIsMarkedAfterPass) {
   EXPECT_TRUE(t->BDJ[9][9]);
   EXPECT_TRUE(t->BDJ[9][8]);
   EXPECT_EQ(marked(*t), 3);
-  t.rec.take();
+  t.log.take();
   t->PUT(1, 1);
   EXPECT_EQ(t->STEP, 5);
-  EXPECT_TRUE(t.rec.events.empty());
+  EXPECT_TRUE(t.log.events.empty());
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "tirvo/shell/data_file.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "tests/support/scratch.h"
 
 namespace tirvo::shell {
 namespace {
@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 class DataFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tirvo-data-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "absolute");
     beside_ =
@@ -30,15 +27,16 @@ class DataFile : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(back_);
-    fs::remove_all(root_);
     fs::remove_all(beside_);
   }
-  static void touch(const fs::path& path) { std::ofstream(path) << "x"; }
+  static void touch(const fs::path& path) { support::writeFile(path, "x"); }
   std::string find(const std::string& name) {
     return dataFile(name, beside_.filename().string(), (root_ / "absolute").string());
   }
 
-  fs::path root_, beside_, back_;
+  support::ScratchDir scratch_{"data"};
+  const fs::path root_ = scratch_.path();
+  fs::path beside_, back_;
 };
 
 TEST_F(DataFile, LooksInTheWorkingFolderThenBesideTheProgramThenTheAbsoluteFolder) {

@@ -9,6 +9,7 @@
 
 #include "deliver.h"
 #include "display/events.h"
+#include "tests/support/scratch.h"
 #include "tirvo/shell/shell.h"
 
 namespace tirvo::shell {
@@ -187,10 +188,8 @@ TEST_F(Input, AClickWithoutAUsableBoardDoesNothing) {
 }
 
 TEST_F(Input, SaveAndLoadKeysUseTheRecordFile) {
-  char dir[] = "/tmp/tirvo-input-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const auto back = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  support::ScratchDir dir("input");
+  dir.enter();
   press(K_F4);
   ASSERT_TRUE(std::filesystem::exists("tirvo.sav"));
   press(K_F2);
@@ -206,8 +205,6 @@ TEST_F(Input, SaveAndLoadKeysUseTheRecordFile) {
     EXPECT_EQ(game().STEPEND, 2) << key;
     EXPECT_EQ(game().BD[1][4][4], 1) << key;
   }
-  std::filesystem::current_path(back);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "display/colors.h"
 #include "display/events.h"
 #include "display/window.h"
+#include "tests/support/scratch.h"
 #include "tirvo/shell/shell.h"
 
 namespace tirvo::shell {
@@ -128,11 +129,8 @@ TEST_F(ScoringKeys, UndoNewGameSizeAndLoadEndScoring) {
 }
 
 TEST_F(ScoringKeys, OnlyASuccessfulLoadEndsScoring) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("tirvo-scoring-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const auto back = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  support::ScratchDir dir("scoring");
+  dir.enter();
   playToTheEnd();
   press(K_R);
   press(K_L);  // no record file yet
@@ -140,8 +138,6 @@ TEST_F(ScoringKeys, OnlyASuccessfulLoadEndsScoring) {
   press(K_S);
   press(K_L);
   EXPECT_FALSE(s->scoring.active());
-  std::filesystem::current_path(back);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

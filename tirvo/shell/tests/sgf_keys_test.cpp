@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "display/colors.h"
 #include "display/events.h"
 #include "display/window.h"
+#include "tests/support/scratch.h"
 #include "tirvo/shell/shell.h"
 
 namespace tirvo::shell {
@@ -23,24 +23,17 @@ using namespace display;
 class SgfKeys : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    back = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    dir.enter();
     s = std::make_unique<Shell>();
     s->INIT();
     CREATEWIN(600, 600, BLACK, WHITE);
     s->game.RESTART();
   }
-  void TearDown() override {
-    CLOSEWIN();
-    std::filesystem::current_path(back);
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { CLOSEWIN(); }
   void press(uint32_t key) { deliver(*s, WM_KEYDOWN, static_cast<int32_t>(key)); }
   std::string title() const { return SDL_GetWindowTitle(SDL_GetWindowFromID(_HW)); }
 
-  char dir[32] = "/tmp/tirvo-sgf-keys-XXXXXX";
-  std::filesystem::path back;
+  support::ScratchDir dir{"sgf-keys"};
   std::unique_ptr<Shell> s;
 };
 
@@ -49,9 +42,8 @@ TEST_F(SgfKeys, F7WritesTheGameAndF8ReadsItBack) {
   s->game.PASS();
   s->game.UNDO();
   press(K_F7);
-  std::ifstream in("tirvo.sgf", std::ios::binary);
-  ASSERT_TRUE(in);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+  ASSERT_TRUE(std::filesystem::exists("tirvo.sgf"));
+  EXPECT_EQ(support::readFile("tirvo.sgf"),
             "(;GM[1]FF[4]CA[UTF-8]AP[tirvo]SZ[19]TV[1]KM[7.5]RU[NZ]\n;B[dd]\n;W[]\n)\n");
   EXPECT_FALSE(std::filesystem::exists("tirvo.sav"));  // the record file is another door
 
@@ -71,8 +63,7 @@ TEST_F(SgfKeys, TheKomiAndAResultGoOutAndTheKomiComesBack) {
   press(K_K);  // 6.5
   press(K_R);  // black's lone stone lives: black 4, white 6.5
   press(K_F7);
-  std::ifstream in("tirvo.sgf", std::ios::binary);
-  const std::string text(std::istreambuf_iterator<char>(in), {});
+  const std::string text = support::readFile("tirvo.sgf");
   EXPECT_NE(text.find("KM[6.5]RU[NZ]RE[W+2.5]\n"), std::string::npos) << text;
   press(K_K);  // 5.5
   press(K_K);  // 0.5

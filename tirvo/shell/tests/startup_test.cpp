@@ -11,24 +11,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "tests/support/scratch.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct Outcome {
   bool running = false;  // still running after a second (then ended)
@@ -41,14 +34,13 @@ struct Outcome {
 // changed as `env` says (an empty value unsets); ends it if it still runs after a second.
 Outcome start(const std::vector<std::string>& files,
               const std::vector<std::pair<std::string, std::string>>& env) {
-  char pattern[] = "/tmp/tirvo-startup-XXXXXX";
-  const fs::path dir = mkdtemp(pattern);
+  const support::ScratchDir dir("startup");
   for (const std::string& name : files) {
-    fs::copy_file(fs::path(TIRVO_DATA) / name, dir / name);
+    fs::copy_file(fs::path(TIRVO_DATA) / name, dir.file(name));
   }
   const pid_t child = fork();
   if (child == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
+    if (chdir(dir.str().c_str()) != 0) _exit(126);
     // In the sanitized build, LeakSanitizer's list of the third-party leaks it passed over is
     // its own report, not the program's output.
     if (const char* lsan = std::getenv("LSAN_OPTIONS")) {
@@ -77,9 +69,8 @@ Outcome start(const std::vector<std::string>& files,
     waitpid(child, &status, 0);
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = readFile(dir / "out.txt");
-  run.err = readFile(dir / "err.txt");
-  fs::remove_all(dir);
+  run.out = support::readFile(dir.file("out.txt"));
+  run.err = support::readFile(dir.file("err.txt"));
   return run;
 }
 
@@ -116,13 +107,12 @@ TEST(Startup, AMissingSoundOrLabelFontGivesOneWarningAndTheGameGoesOn) {
   EXPECT_TRUE(run.running);
   EXPECT_EQ(run.err, "tirvo: warning: the move sound \"tirvo.wav\" cannot be opened\n");
 
-  char pattern[] = "/tmp/tirvo-no-fonts-XXXXXX";
-  const fs::path empty = mkdtemp(pattern);
-  std::ofstream(empty / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  const support::ScratchDir empty("no-fonts");
+  support::writeFile(empty.file("fonts.conf"),
+                     "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
   auto env = kHeadless;
-  env.emplace_back("FONTCONFIG_FILE", (empty / "fonts.conf").string());
+  env.emplace_back("FONTCONFIG_FILE", empty.file("fonts.conf"));
   run = start(kData, env);
-  fs::remove_all(empty);
   EXPECT_TRUE(run.running);
   EXPECT_EQ(run.err, "tirvo: warning: no font for the board labels (\"Consolas\" or a stand-in)\n");
 }

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,8 @@
 #include "display/window.h"
 #include "display_internal.h"
 #include "fuzz/invariants.h"
+#include "tests/support/random_play.h"
+#include "tests/support/scratch.h"
 #include "tirvo/shell/shell.h"
 
 namespace tirvo::shell {
@@ -51,27 +51,20 @@ constexpr bool SANITIZED = false;
 constexpr int EVENTS = SANITIZED ? 1500 : 3000;
 
 struct Storm : testing::Test {
-  std::filesystem::path back = std::filesystem::current_path();
-  std::filesystem::path dir;
+  support::ScratchDir dir{"storm"};
   std::unique_ptr<Shell> s = std::make_unique<Shell>();
-  std::mt19937 rng{20261211};
+  support::RandomPlay random{20261211};
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("tirvo-storm-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);  // the record file "tirvo.sav" lives here
+    dir.enter();  // the record file "tirvo.sav" lives here
     s->INIT();
     CREATEWIN(WINW, WINH, BLACK, WHITE);
     s->game.RESTART();
     send(WM_KEYDOWN, K_G);  // the ghost on, to be drawn wherever the pointer lands
   }
-  void TearDown() override {
-    CLOSEWIN();
-    std::filesystem::current_path(back);
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { CLOSEWIN(); }
 
-  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  int pick(int lo, int hi) { return random.pick(lo, hi); }
   void send(uint32_t message, int32_t wparam, int32_t lparam = 0) {
     deliver(*s, message, wparam, lparam);
   }
@@ -120,7 +113,7 @@ std::string Storm::event() {
     resize(w, h);
     return "size " + std::to_string(w) + "x" + std::to_string(h);
   }
-  std::ofstream("tirvo.sav", std::ios::binary) << nearlyFullRecord();
+  support::writeFile("tirvo.sav", nearlyFullRecord());
   send(WM_KEYDOWN, K_L);
   return "load of a nearly full history";
 }

@@ -3,39 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/recorder.h"
 
 namespace tirvo::view {
 namespace {
 
-using rules::Game;
 using rules::Middle;
 using rules::Title;
 
-// Turns every title the engine raises into its text.
-struct TitleLog : rules::Signals {
-  const Game* game = nullptr;
-  std::vector<std::string> titles;
-  void PLAYWAV() override {}
-  void statusTitle(Middle middle, int32_t stp) override {
-    titles.push_back(view::statusTitle(*game, middle, stp));
-  }
-  void fixedTitle(Title title) override { titles.push_back(view::fixedTitle(*game, title)); }
-  void refit() override {}
-};
-
-struct Titled {
-  TitleLog log;
-  std::unique_ptr<Game> game = std::make_unique<Game>(log);
-  explicit Titled(int32_t size = 19) {
-    log.game = game.get();
-    game->SETSIZE(size);
-    log.titles.clear();
-  }
-  std::string last() const { return log.titles.empty() ? "" : log.titles.back(); }
-};
+using Titled = support::Recorded;
 
 TEST(Titles, NotationOnNineteenLines) {
   Titled t;
@@ -58,32 +37,32 @@ TEST(Titles, NotationOnNineteenLines) {
 TEST(Titles, CornersOfTheLargestBoard) {
   Titled t(26);
   t.game->PUT(26, 26);
-  EXPECT_EQ(t.last(), "GO(1) - Z1 <676:0(0)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(1) - Z1 <676:0(0)>");
   t.game->PUT(1, 1);
-  EXPECT_EQ(t.last(), "GO(2) - A26 <1:1(674)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(2) - A26 <1:1(674)>");
 }
 
 TEST(Titles, MoveUndoRedoAndPass) {
   Titled t;
   t.game->PUT(4, 4);
-  EXPECT_EQ(t.last(), "GO(1) - D16 <361:0(0)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(1) - D16 <361:0(0)>");
   t.game->UNDO();
-  EXPECT_EQ(t.last(), "GO(0) - Undo D16 <0:0(361)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(0) - Undo D16 <0:0(361)>");
   t.game->REDO();
-  EXPECT_EQ(t.last(), "GO(1) - Redo D16 <361:0(0)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(1) - Redo D16 <361:0(0)>");
   t.game->PASS();
-  EXPECT_EQ(t.last(), "GO(2) - Pass <361:0(0)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(2) - Pass <361:0(0)>");
   t.game->UNDO();
-  EXPECT_EQ(t.last(), "GO(1) - Undo Pass <361:0(0)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(1) - Undo Pass <361:0(0)>");
   t.game->REDO();
-  EXPECT_EQ(t.last(), "GO(2) - Redo Pass <361:0(0)>");
+  EXPECT_EQ(t.log.lastTitle(), "GO(2) - Redo Pass <361:0(0)>");
   // The pass that ends the game titles itself; after it nothing changes the title.
   t.game->PASS();
-  EXPECT_EQ(t.last(), "GO(3) - Pass <361:0(0)>");
-  const size_t n = t.log.titles.size();
+  EXPECT_EQ(t.log.lastTitle(), "GO(3) - Pass <361:0(0)>");
+  const size_t n = t.log.titles().size();
   t.game->PUT(10, 10);
   t.game->PASS();
-  EXPECT_EQ(t.log.titles.size(), n);
+  EXPECT_EQ(t.log.titles().size(), n);
 }
 
 TEST(Titles, FixedTitles) {
@@ -112,7 +91,7 @@ TEST(Titles, FixedTitles) {
       {Notice::GhostOff, "GO - Ghost OFF"}};
   for (const auto& [notice, text] : program) EXPECT_EQ(fixedTitle(notice), text);
   t.game->SETSIZE(13);
-  EXPECT_EQ(t.log.titles, (std::vector<std::string>{"GO - New", "GO - Size 13"}));
+  EXPECT_EQ(t.log.titles(), (std::vector<std::string>{"GO - New", "GO - Size 13"}));
 }
 
 }  // namespace

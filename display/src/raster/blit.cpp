@@ -115,6 +115,18 @@ void paintCopy(const Target& td, int32_t xd, int32_t yd, int32_t wd, int32_t hd,
            });
       return;
     }
+    case CopyMode::KeyedBlend: {
+      const uint32_t colour = key & 0xFFFFFF;
+      const uint32_t opacity = key >> 24;
+      const auto mix = [colour, opacity](uint32_t& d, uint32_t s) {
+        if (s != colour) d = blendPixel(s, d, opacity);
+      };
+      copy(td, xd, yd, wd, hd, ts, xs, ys, ws, hs, mix,
+           [mix](uint32_t* d, const uint32_t* s, size_t n) {
+             for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
+           });
+      return;
+    }
   }
 }
 
@@ -230,6 +242,13 @@ void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint
 void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
   Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Blend, opacity);
+  submitCopy(dd, sd, op);
+}
+
+void keyedBlendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
+                    int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint32_t key, uint8_t opacity) {
+  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::KeyedBlend,
+                 (key & 0xFFFFFF) | (uint32_t{opacity} << 24));
   submitCopy(dd, sd, op);
 }
 

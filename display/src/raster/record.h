@@ -26,7 +26,7 @@ struct Pixels;
 inline constexpr size_t kMaxLog = 64;
 
 enum class OpKind : uint8_t { Fill, Line, Pie, Text, Copy };
-enum class CopyMode : uint8_t { Keyed, Plain, Blend };
+enum class CopyMode : uint8_t { Keyed, Plain, Blend, KeyedBlend };
 
 // One drawing operation with everything its pixels depend on.
 struct Op {
@@ -39,7 +39,7 @@ struct Op {
   uint32_t pen = 0;
   uint32_t brush = 0;  // also the text colour
   uint32_t background = 0;
-  uint32_t key = 0;  // colour key, or opacity of a blend
+  uint32_t key = 0;  // colour key, opacity of a blend, or both (opacity in the top byte)
   std::shared_ptr<const platform::Font> font;
   std::shared_ptr<Pixels> source;
   uint64_t sourceVersion = 0;

@@ -42,18 +42,24 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
     state.SkipWithError("no window");
     return;
   }
-  const size_t before = support::allocations;
   bool back = true;
+  const auto move = [&] {
+    if (back) {
+      board.game->UNDO();
+    } else {
+      board.game->REDO();
+    }
+    back = !back;
+    return board.view.showChanged(false);
+  };
+  if (part == Part::Move) {
+    for (int i = 0; i < 2; ++i) move();  // the recorded lists take their size
+  }
+  const size_t before = support::allocations;
   for (auto _ : state) {
     switch (part) {
       case Part::Move:
-        if (back) {
-          board.game->UNDO();
-        } else {
-          board.game->REDO();
-        }
-        back = !back;
-        benchmark::DoNotOptimize(board.view.showChanged(false));
+        benchmark::DoNotOptimize(move());
         break;
       case Part::Whole:
         display::WINCREATEMAIN();

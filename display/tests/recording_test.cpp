@@ -38,7 +38,9 @@ struct Step {
 class Random {
  public:
   explicit Random(uint32_t seed) : rng_(seed) {}
-  int32_t in(int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi)(rng_); }
+  int32_t in(int32_t lo, int32_t hi) {
+    return std::uniform_int_distribution<int32_t>(lo, hi)(rng_);
+  }
   uint32_t color() { return kColors[static_cast<size_t>(in(0, kColors.size() - 1))]; }
   bool chance(int percent) { return in(0, 99) < percent; }
 

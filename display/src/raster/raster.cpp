@@ -100,18 +100,26 @@ void paintFill(const Target& t, int64_t left, int64_t top, int64_t right, int64_
   }
 }
 
+namespace {
+
+// An operation on two corners, (x0, y0) and (x1, y1), painted in colour c.
+Op cornersOp(OpKind kind, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t c) {
+  Op op;
+  op.kind = kind;
+  (kind == OpKind::Fill ? op.brush : op.pen) = c;
+  const int32_t v[4] = {x0, y0, x1, y1};
+  std::copy(v, v + 4, op.v);
+  return op;
+}
+
+}  // namespace
+
 void fillRect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const Context* c = contextOf(dc);
   if (!c || !c->brush.visible) return;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
-  Op op;
-  op.kind = OpKind::Fill;
-  op.brush = c->brush.color;
-  op.v[0] = left;
-  op.v[1] = top;
-  op.v[2] = right;
-  op.v[3] = bottom;
+  Op op = cornersOp(OpKind::Fill, left, top, right, bottom, c->brush.color);
   op.box = {left, top, right, bottom};
   submit(*c, op, nullptr);
 }
@@ -131,13 +139,7 @@ void lineTo(uint32_t dc, int32_t x, int32_t y) {
   c->x = x;
   c->y = y;
   if (!c->pen.visible) return;
-  Op op;
-  op.kind = OpKind::Line;
-  op.pen = c->pen.color;
-  op.v[0] = x0;
-  op.v[1] = y0;
-  op.v[2] = x;
-  op.v[3] = y;
+  Op op = cornersOp(OpKind::Line, x0, y0, x, y, c->pen.color);
   op.box = {std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y)};
   // The box is inclusive of both ends; the largest coordinate cannot be painted past.
   if (op.box.x1 < INT32_MAX) ++op.box.x1;

@@ -37,9 +37,8 @@ void beforeChange(Pixels& p) {
   for (size_t i = 0; i < all.size();) {
     Pixels* r = all[i];
     const auto& ops = r->recording.pending.ops;
-    const bool reads = r != &p && std::any_of(ops.begin(), ops.end(), [&p](const Op& op) {
-                         return op.source.get() == &p;
-                       });
+    const bool reads = r != &p && std::any_of(ops.begin(), ops.end(),
+                                              [&p](const Op& op) { return op.source.get() == &p; });
     if (reads) {
       flush(*r);  // removes it from the list
     } else {

@@ -61,9 +61,9 @@ struct OpList {
 
 // The recording state of a bitmap (unused for window buffers, which draw at once).
 struct Recording {
-  OpList pending;  // recorded since the last flush
-  OpList done;     // the list last flushed
-  bool valid = false;  // the pixels are exactly `done` drawn from scratch
+  OpList pending;            // recorded since the last flush
+  OpList done;               // the list last flushed
+  bool valid = false;        // the pixels are exactly `done` drawn from scratch
   bool readsOthers = false;  // `pending` copies from other bitmaps
   uint64_t version = 0;      // unique across all bitmaps; new at every change of the pixels
   // Boxes changed since version `logFrom`, for the one reader that copies only those.
@@ -84,7 +84,7 @@ struct Recording {
 uint64_t newVersion();  // a version no bitmap had before
 // Records op on p (text: its n = op.length bytes, copied), flushing first whatever reads p.
 void record(Pixels& p, Op& op, const char* text);
-void flush(Pixels& p);    // draws what p recorded; its pixels are then current
+void flush(Pixels& p);      // draws what p recorded; its pixels are then current
 void willWrite(Pixels& p);  // before writing p's pixels directly: its drawing and its readers done
 void written(Pixels& p);    // p's pixels were written directly: its list is no longer theirs
 bool sameOp(const Op& a, const char* ta, const Op& b, const char* tb);

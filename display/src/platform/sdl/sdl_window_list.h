@@ -60,6 +60,6 @@ void reportSize(uint32_t id, int32_t width, int32_t height, int32_t kind);
 void showAgain(uint32_t id);  // repaints the window from its last frame
 // Shows count boxes of the window's last frame that changed; the whole frame on a new surface.
 void showBoxes(uint32_t id, const raster::Box* boxes, size_t count);
-uint32_t userEventType();     // the SDL event type that carries posted messages
+uint32_t userEventType();  // the SDL event type that carries posted messages
 
 }  // namespace display::platform

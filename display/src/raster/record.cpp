@@ -152,6 +152,9 @@ bool sameOp(const Op& a, const char* ta, const Op& b, const char* tb) {
 void record(Pixels& p, Op& op, const char* text) {
   Recording& r = p.recording;
   if (r.pending.ops.empty()) beforeChange(p);
+  // An opaque fill of everything hides what was recorded before it: frames drawn and never
+  // read do not pile up.
+  if (op.kind == OpKind::Fill && op.box == p.whole()) r.pending.clear();
   std::vector<char>& bytes = r.pending.text;
   op.text = static_cast<uint32_t>(bytes.size());
   if (op.length > 0) bytes.insert(bytes.end(), text, text + op.length);

@@ -200,6 +200,10 @@ void flush(Pixels& p) {
   r.valid = whole;
   std::swap(r.done, r.pending);
   r.pending.clear();
+  // Both lists grow to the longest frame at once, so a frame allocates only when it is longer
+  // than every frame before.
+  r.pending.ops.reserve(r.done.ops.capacity());
+  r.pending.text.reserve(r.done.text.capacity());
 }
 
 void willWrite(Pixels& p) {

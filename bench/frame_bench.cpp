@@ -1,14 +1,17 @@
 // Frames of the board view in a real window (SDL's offscreen one unless SDL_VIDEODRIVER names
-// another) at three client sizes, with a 300-move game on 19 lines: a changed frame (DRAWALL,
-// the whole frame drawn into the back buffer and shown), an unchanged one (the loop's check
-// finds nothing to draw), and the two halves of a changed frame. `allocs` counts the heap
-// allocations of one frame (malloc and operator new alike, everything the process calls).
+// another) at three client sizes, with a 300-move game on 19 lines: a move's frame (the last
+// move taken back and played again, in turn, as a player does: DRAWALL, what changed drawn
+// and shown), a whole frame (a new back buffer, as a new window size brings: everything drawn
+// and shown), and an unchanged one (the loop's check finds nothing to draw). `allocs` counts
+// the heap allocations of one frame (malloc and operator new alike, everything the process
+// calls).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "display/display.h"
+#include "display_internal.h"
 #include "tests/support/malloc_count.h"
 #include "tests/support/random_play.h"
 #include "tirvo/view/view.h"
@@ -31,7 +34,7 @@ struct Board {
   View view{*game};
 };
 
-enum class Part { Changed, Unchanged, Draw, Show };
+enum class Part { Move, Whole, Unchanged };
 
 void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
   Board board(width, height);
@@ -39,21 +42,31 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
     state.SkipWithError("no window");
     return;
   }
+  bool back = true;
+  const auto move = [&] {
+    if (back) {
+      board.game->UNDO();
+    } else {
+      board.game->REDO();
+    }
+    back = !back;
+    return board.view.showChanged(false);
+  };
+  if (part == Part::Move) {
+    for (int i = 0; i < 2; ++i) move();  // the recorded lists take their size
+  }
   const size_t before = support::allocations;
   for (auto _ : state) {
     switch (part) {
-      case Part::Changed:
-        ++board.game->changes;  // what any move does: the picture is stale
-        board.view.showChanged(false);
+      case Part::Move:
+        benchmark::DoNotOptimize(move());
+        break;
+      case Part::Whole:
+        display::WINCREATEMAIN();
+        benchmark::DoNotOptimize(board.view.showChanged(false));
         break;
       case Part::Unchanged:
         benchmark::DoNotOptimize(board.view.showChanged(false));
-        break;
-      case Part::Draw:
-        board.view.drawFrame(false);
-        break;
-      case Part::Show:
-        display::FRESHWIN();
         break;
     }
   }
@@ -63,13 +76,14 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
 
 void sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); }
 
-BENCHMARK_CAPTURE(Frame, Changed600, 600, 600, Part::Changed)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Move600, 600, 600, Part::Move)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Whole600, 600, 600, Part::Whole)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Unchanged600, 600, 600, Part::Unchanged)->Apply(sizes);
-BENCHMARK_CAPTURE(Frame, Changed1250x1000, 1250, 1000, Part::Changed)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Move1250x1000, 1250, 1000, Part::Move)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Whole1250x1000, 1250, 1000, Part::Whole)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Unchanged1250x1000, 1250, 1000, Part::Unchanged)->Apply(sizes);
-BENCHMARK_CAPTURE(Frame, Changed2500, 2500, 2500, Part::Changed)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Move2500, 2500, 2500, Part::Move)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Whole2500, 2500, 2500, Part::Whole)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Unchanged2500, 2500, 2500, Part::Unchanged)->Apply(sizes);
-BENCHMARK_CAPTURE(Frame, Draw2500, 2500, 2500, Part::Draw)->Apply(sizes);
-BENCHMARK_CAPTURE(Frame, Show2500, 2500, 2500, Part::Show)->Apply(sizes);
 
 }  // namespace

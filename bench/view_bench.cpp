@@ -1,10 +1,13 @@
-// One frame of the board view into the back buffer, without showing it: a busy 19-line board
-// in the start-up window, and the largest board with the longest game in a large window.
+// One whole frame of the board view drawn into the back buffer, without showing it: a busy
+// 19-line board in the start-up window, and the largest board with the longest game in a large
+// window.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "display/colors.h"
+#include "display/debug.h"
+#include "display/shapes.h"
 #include "display/state.h"
 #include "display/surface.h"
 #include "tirvo/rules/game.h"
@@ -43,7 +46,16 @@ void frames(benchmark::State& state, int32_t side, int32_t bdsz, int32_t stones,
   display::_H = side;
   display::_CFG = display::BLACK;
   view.drawFrame(true);  // the fit and the label font, once
-  for (auto _ : state) view.drawFrame(true);
+  for (auto _ : state) {
+    view.drawFrame(true);
+    benchmark::DoNotOptimize(display::GETPIXEL(display::_PMAIN, 0, 0));  // drawn now
+    // A mark no frame draws, shown at once: the next frame is drawn whole, not only where it
+    // differs from this one.
+    state.PauseTiming();
+    display::BAR(display::_PMAIN, 0, 0, 1, 1, display::RED);
+    display::GETPIXEL(display::_PMAIN, 0, 0);
+    state.ResumeTiming();
+  }
   display::RELEASEBMP(display::_PMAIN);
 }
 

@@ -47,18 +47,14 @@ void build(BITMAP& r) {
   CLEAR(&r, r.COLOR);
 }
 
-// The blended copy through a temporary surface of the destination rectangle's size.
+// The blended copy: source pixels not of colour K blended over the destination. It stands for
+// a blend through a temporary surface of the destination rectangle's size (the destination's
+// pixels, the source keyed over them, the result blended back), so a rectangle too large for
+// such a surface copies nothing.
 void blend(PBITMAP BS, PBITMAP BD, int32_t xs, int32_t ys, int32_t ws, int32_t hs, int32_t xd,
            int32_t yd, int32_t wd, int32_t hd, uint32_t K, uint8_t A) {
-  BITMAP T;
-  T.WIDTH = static_cast<uint32_t>(wd);
-  T.HEIGHT = static_cast<uint32_t>(hd);
-  T.COLOR = K;
-  build(T);
-  raster::plainCopy(T.DC, 0, 0, wd, hd, BD->DC, xd, yd, wd, hd);
-  raster::keyedCopy(T.DC, 0, 0, wd, hd, BS->DC, xs, ys, ws, hs, K);
-  raster::blendCopy(BD->DC, xd, yd, wd, hd, T.DC, 0, 0, wd, hd, 255 - A);
-  RELEASEBMP(&T);
+  if (int64_t{wd} * hd > raster::kMaxBitmapPixels) return;
+  raster::keyedBlendCopy(BD->DC, xd, yd, wd, hd, BS->DC, xs, ys, ws, hs, K, 255 - A);
 }
 
 }  // namespace

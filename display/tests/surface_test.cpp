@@ -19,8 +19,11 @@ namespace {
 // Writes one pixel straight into the surface's buffer, to set up sources with exact patterns.
 void put(PBITMAP B, int32_t x, int32_t y, uint32_t c) {
   raster::Target t;
-  ASSERT_TRUE(raster::targetOf(*raster::contextOf(B->DC), t));
+  const raster::Context* context = raster::contextOf(B->DC);
+  ASSERT_TRUE(raster::targetOf(*context, t));
+  raster::willWrite(*context->bitmap);
   t.pixels[int64_t{y} * t.width + x] = c;
+  raster::written(*context->bitmap);
 }
 
 // A black disc on a 20 x 20 white surface: the pie of the whole ellipse in (5, 5)-(15, 15).
@@ -260,7 +263,9 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
 TEST(Surface, WindowContextPaintsTheWindowsPixelsAndTellsTheWindow) {
   static std::vector<uint32_t> told;
   told.clear();
-  raster::onWindowPainted = [](uint32_t window) { told.push_back(window); };
+  raster::onWindowPainted = [](uint32_t window, const raster::Box*, size_t) {
+    told.push_back(window);
+  };
   constexpr uint32_t window = 77;
   raster::setWindowPixels(window, 3, 2);
   BITMAP screen;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "raster/canvas.h"
+#include "raster/paint.h"
 #include "raster/raster.h"
 
 namespace display::raster {
@@ -30,17 +31,13 @@ std::vector<int64_t>& columnBuffer() {
 // source pixel lies on the source, and lets mix(dest, source) set it. An unscaled copy hands
 // whole rows to run(dest, source, n) instead (a frame shown is one such copy).
 template <class Mix, class Run>
-void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
-          int32_t ys, int32_t ws, int32_t hs, Mix mix, Run run) {
-  Context* d = contextOf(dd);
-  Context* s = contextOf(sd);
-  Target td, ts;
-  if (!d || !s || !targetOf(*d, td) || !targetOf(*s, ts)) return;
+void copy(const Target& td, int32_t xd, int32_t yd, int32_t wd, int32_t hd, const Target& ts,
+          int32_t xs, int32_t ys, int32_t ws, int32_t hs, Mix mix, Run run) {
   if (wd <= 0 || hd <= 0 || ws <= 0 || hs <= 0) return;
-  int64_t i0 = std::max<int64_t>(0, -int64_t{xd});
-  int64_t i1 = std::min<int64_t>(wd, int64_t{td.width} - xd);
-  int64_t j0 = std::max<int64_t>(0, -int64_t{yd});
-  int64_t j1 = std::min<int64_t>(hd, int64_t{td.height} - yd);
+  int64_t i0 = std::max<int64_t>(0, int64_t{td.clip.x0} - xd);
+  int64_t i1 = std::min<int64_t>(wd, int64_t{td.clip.x1} - xd);
+  int64_t j0 = std::max<int64_t>(0, int64_t{td.clip.y0} - yd);
+  int64_t j1 = std::min<int64_t>(hd, int64_t{td.clip.y1} - yd);
   if (i0 >= i1 || j0 >= j1) return;
   // A copy within one surface reads from a snapshot, so it never reads what it wrote.
   const uint32_t* src = ts.pixels;
@@ -60,7 +57,6 @@ void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t 
       uint32_t* drow = td.pixels + (yd + j) * td.width + xd + i0;
       run(drow, srow, static_cast<size_t>(i1 - i0));
     }
-    painted(td);
     return;
   }
   std::vector<int64_t>& columns = columnBuffer();
@@ -76,7 +72,6 @@ void copy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t 
       if (sx >= 0 && sx < ts.width) mix(drow[xd + i], srow[sx]);
     }
   }
-  painted(td);
 }
 
 // A row of a keyed copy goes in chunks of a fixed length on unaliased pointers: a loop GCC
@@ -88,37 +83,173 @@ void keyedChunk(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t k
 
 }  // namespace
 
+void paintCopy(const Target& td, int32_t xd, int32_t yd, int32_t wd, int32_t hd, const Target& ts,
+               int32_t xs, int32_t ys, int32_t ws, int32_t hs, CopyMode mode, uint32_t key) {
+  switch (mode) {
+    case CopyMode::Keyed:
+      copy(
+          td, xd, yd, wd, hd, ts, xs, ys, ws, hs,
+          [key](uint32_t& d, uint32_t s) {
+            if (s != key) d = s;
+          },
+          [key](uint32_t* d, const uint32_t* s, size_t n) {
+            size_t i = 0;
+            for (; i + kChunk <= n; i += kChunk) keyedChunk(d + i, s + i, key);
+            for (; i < n; ++i) {
+              if (s[i] != key) d[i] = s[i];
+            }
+          });
+      return;
+    case CopyMode::Plain:
+      copy(
+          td, xd, yd, wd, hd, ts, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; },
+          [](uint32_t* d, const uint32_t* s, size_t n) {
+            std::memcpy(d, s, n * sizeof(uint32_t));
+          });
+      return;
+    case CopyMode::Blend: {
+      const auto mix = [key](uint32_t& d, uint32_t s) { d = blendPixel(s, d, key); };
+      copy(td, xd, yd, wd, hd, ts, xs, ys, ws, hs, mix,
+           [mix](uint32_t* d, const uint32_t* s, size_t n) {
+             for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
+           });
+      return;
+    }
+    case CopyMode::KeyedBlend: {
+      const uint32_t colour = key & 0xFFFFFF;
+      const uint32_t opacity = key >> 24;
+      const auto mix = [colour, opacity](uint32_t& d, uint32_t s) {
+        if (s != colour) d = blendPixel(s, d, opacity);
+      };
+      copy(td, xd, yd, wd, hd, ts, xs, ys, ws, hs, mix,
+           [mix](uint32_t* d, const uint32_t* s, size_t n) {
+             for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
+           });
+      return;
+    }
+  }
+}
+
+namespace {
+
+// Whether window buffer w holds exactly what copy op put there, from the bitmap version it
+// copied, so that the same copy now needs only the boxes the bitmap changed since.
+bool sameShow(const Recording& w, const Op& op, const Recording& source) {
+  const Op& last = w.shownCopy;
+  return w.shownVersion != 0 && w.shownVersion == source.logFrom && !source.logAll &&
+         last.mode == op.mode && last.key == op.key && std::equal(op.v, op.v + 8, last.v) &&
+         op.v[2] == op.v[6] && op.v[3] == op.v[7];
+}
+
+// A bitmap copied onto a window: where the window shows the same copy of an earlier version of
+// that bitmap, only the boxes changed since are copied and shown.
+void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
+  Target td{window.data.data(), window.width, window.height, id, window.whole()};
+  Target ts{source.data.data(), source.width, source.height, 0, source.whole()};
+  Recording& w = window.recording;
+  Recording& s = source.recording;
+  std::vector<Box>& boxes = w.damage;
+  boxes.clear();
+  boxes.reserve(kMaxLog);  // once: the log never holds more
+  const Box all = op.box.cut(window.whole());
+  if (sameShow(w, op, s)) {
+    const int32_t dx = op.v[0] - op.v[4];
+    const int32_t dy = op.v[1] - op.v[5];
+    for (const Box& b : s.log) {
+      const Box moved = Box{b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}.cut(all);
+      if (!moved.empty()) boxes.push_back(moved);
+    }
+  } else if (!all.empty()) {
+    boxes.push_back(all);
+  }
+  for (const Box& b : boxes) {
+    td.clip = b;
+    paintCopy(td, op.v[0], op.v[1], op.v[2], op.v[3], ts, op.v[4], op.v[5], op.v[6], op.v[7],
+              op.mode, op.key);
+  }
+  w.shownVersion = s.version;
+  w.shownCopy = op;
+  w.shownCopy.source = nullptr;
+  s.log.clear();
+  s.logAll = false;
+  s.logFrom = s.version;
+  td.clip = window.whole();
+  painted(td, boxes.data(), boxes.size());
+}
+
+// A copy between two contexts: recorded when it goes onto a bitmap from another bitmap, else
+// done at once (a copy within one bitmap, or from a window's pixels, which keep no versions).
+void submitCopy(uint32_t dd, uint32_t sd, Op& op) {
+  const Context* d = contextOf(dd);
+  const Context* s = contextOf(sd);
+  if (!d || !s) return;
+  const int32_t xd = op.v[0], yd = op.v[1], wd = op.v[2], hd = op.v[3];
+  if (wd <= 0 || hd <= 0 || op.v[6] <= 0 || op.v[7] <= 0) return;
+  op.kind = OpKind::Copy;
+  op.box = boxWithin(xd, yd, int64_t{xd} + wd, int64_t{yd} + hd, INT32_MAX, INT32_MAX);
+  Pixels* source = s->isWindow ? nullptr : s->bitmap.get();
+  if (source != nullptr && !source->data.empty()) {
+    flush(*source);
+    if (d->isWindow) {
+      Pixels* window = d->window != 0 ? windowBuffer(d->window) : nullptr;
+      if (window != nullptr && !window->data.empty()) showCopy(*window, d->window, op, *source);
+      return;
+    }
+    if (d->bitmap.get() != source) {
+      op.source = s->bitmap;
+      op.sourceVersion = source->recording.version;
+      submit(*d, op, nullptr);
+      return;
+    }
+  }
+  Target td, ts;
+  if (!targetOf(*d, td) || !targetOf(*s, ts)) return;
+  if (!d->isWindow) willWrite(*d->bitmap);
+  paintCopy(td, xd, yd, wd, hd, ts, op.v[4], op.v[5], op.v[6], op.v[7], op.mode, op.key);
+  if (!d->isWindow) {
+    written(*d->bitmap);
+    return;
+  }
+  if (Pixels* window = windowBuffer(d->window)) window->recording.shownVersion = 0;
+  const Box b = op.box.cut(td.clip);
+  painted(td, &b, 1);
+}
+
+Op copyOp(int32_t xd, int32_t yd, int32_t wd, int32_t hd, int32_t xs, int32_t ys, int32_t ws,
+          int32_t hs, CopyMode mode, uint32_t key) {
+  Op op;
+  op.mode = mode;
+  op.key = key;
+  const int32_t v[8] = {xd, yd, wd, hd, xs, ys, ws, hs};
+  std::copy(v, v + 8, op.v);
+  return op;
+}
+
+}  // namespace
+
 void keyedCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs, uint32_t key) {
-  key &= 0xFFFFFF;
-  copy(
-      dd, xd, yd, wd, hd, sd, xs, ys, ws, hs,
-      [key](uint32_t& d, uint32_t s) {
-        if (s != key) d = s;
-      },
-      [key](uint32_t* d, const uint32_t* s, size_t n) {
-        size_t i = 0;
-        for (; i + kChunk <= n; i += kChunk) keyedChunk(d + i, s + i, key);
-        for (; i < n; ++i) {
-          if (s[i] != key) d[i] = s[i];
-        }
-      });
+  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Keyed, key & 0xFFFFFF);
+  submitCopy(dd, sd, op);
 }
 
 void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs) {
-  copy(
-      dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; },
-      [](uint32_t* d, const uint32_t* s, size_t n) { std::memcpy(d, s, n * sizeof(uint32_t)); });
+  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Plain, 0);
+  submitCopy(dd, sd, op);
 }
 
 void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
-  const auto mix = [opacity](uint32_t& d, uint32_t s) { d = blendPixel(s, d, opacity); };
-  copy(dd, xd, yd, wd, hd, sd, xs, ys, ws, hs, mix,
-       [mix](uint32_t* d, const uint32_t* s, size_t n) {
-         for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
-       });
+  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Blend, opacity);
+  submitCopy(dd, sd, op);
+}
+
+void keyedBlendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,
+                    int32_t xs, int32_t ys, int32_t ws, int32_t hs, uint32_t key, uint8_t opacity) {
+  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::KeyedBlend,
+                 (key & 0xFFFFFF) | (uint32_t{opacity} << 24));
+  submitCopy(dd, sd, op);
 }
 
 }  // namespace display::raster

@@ -5,9 +5,13 @@
 // 2^28) never collide with it; a deleted handle is never valid again until the serials wrap.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "raster/box.h"
+#include "raster/record.h"
 
 namespace display::platform {
 struct Font;  // a built font with its glyph cache (platform/platform.h)
@@ -15,11 +19,14 @@ struct Font;  // a built font with its glyph cache (platform/platform.h)
 
 namespace display::raster {
 
-// A pixel buffer: row-major, width x height colours.
+// A pixel buffer: row-major, width x height colours. An off-screen bitmap's drawing is
+// recorded and its pixels are current only after a flush (raster/record.h).
 struct Pixels {
   int32_t width = 0;
   int32_t height = 0;
   std::vector<uint32_t> data;
+  Recording recording;
+  Box whole() const { return {0, 0, width, height}; }
 };
 
 // A pen or a brush: a solid colour, or nothing at all (the null pen and brush).
@@ -43,12 +50,14 @@ struct Context {
   int32_t y = 0;
 };
 
-// The pixels a context paints and the window to tell afterwards (0 for an off-screen one).
+// The pixels a context paints, the part of them an operation may change, and the window to
+// tell afterwards (0 for an off-screen one).
 struct Target {
   uint32_t* pixels = nullptr;
   int32_t width = 0;
   int32_t height = 0;
   uint32_t window = 0;
+  Box clip;
 };
 
 // Largest bitmap handed out, in pixels (256 MiB); larger requests are refused.
@@ -70,7 +79,15 @@ bool deleteObject(uint32_t object);
 
 Context* contextOf(uint32_t dc);                                // nullptr unless a live context
 std::shared_ptr<const platform::Font> fontOf(uint32_t handle);  // nullptr unless a live font
-bool targetOf(const Context& c, Target& t);  // false when the context has no pixels
-void painted(const Target& t);  // tells the window system that a window's pixels changed
+// The context's current pixels, clipped to all of them (a bitmap's recording is flushed first);
+// false when the context has no pixels. Whoever writes a bitmap's pixels through it calls
+// willWrite before and written after (raster/record.h).
+bool targetOf(const Context& c, Target& t);
+Pixels* windowBuffer(uint32_t window);  // nullptr when the window has none
+// Where an operation on the context goes: recorded on a bitmap, or drawn at once on a window's
+// pixels and shown. Nothing happens when the context has no pixels.
+void submit(const Context& c, Op& op, const char* text);
+// Tells the window system that boxes of a window's pixels changed (none: nothing to show).
+void painted(const Target& t, const Box* boxes, size_t count);
 
 }  // namespace display::raster

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "raster/canvas.h"
+#include "raster/paint.h"
 #include "raster/screen.h"
 
 namespace display::raster {
@@ -124,6 +125,7 @@ uint32_t createBitmap(int32_t width, int32_t height) {
   pixels->width = width;
   pixels->height = height;
   pixels->data.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  written(*pixels);
   return objects().bitmaps.add(std::move(pixels));
 }
 
@@ -185,21 +187,37 @@ std::shared_ptr<const platform::Font> fontOf(uint32_t handle) {
   return f ? *f : nullptr;
 }
 
+Pixels* windowBuffer(uint32_t window) {
+  auto it = objects().windowBuffers.find(window);
+  return window != 0 && it != objects().windowBuffers.end() ? &it->second : nullptr;
+}
+
 bool targetOf(const Context& c, Target& t) {
-  Pixels* p = nullptr;
-  if (c.isWindow) {
-    auto it = objects().windowBuffers.find(c.window);
-    if (c.window != 0 && it != objects().windowBuffers.end()) p = &it->second;
-  } else {
-    p = c.bitmap.get();
-  }
+  Pixels* p = c.isWindow ? windowBuffer(c.window) : c.bitmap.get();
   if (!p || p->data.empty()) return false;
-  t = Target{p->data.data(), p->width, p->height, c.isWindow ? c.window : 0};
+  if (!c.isWindow) flush(*p);
+  t = Target{p->data.data(), p->width, p->height, c.isWindow ? c.window : 0, p->whole()};
   return true;
 }
 
-void painted(const Target& t) {
-  if (t.window != 0 && onWindowPainted) onWindowPainted(t.window);
+void submit(const Context& c, Op& op, const char* text) {
+  Pixels* p = c.isWindow ? windowBuffer(c.window) : c.bitmap.get();
+  if (!p || p->data.empty()) return;
+  op.box = op.box.cut(p->whole());
+  if (op.box.empty()) return;  // paints nothing
+  if (!c.isWindow) {
+    record(*p, op, text);
+    return;
+  }
+  // A window's pixels are drawn at once; they no longer hold only the last copy shown.
+  p->recording.shownVersion = 0;
+  const Target t{p->data.data(), p->width, p->height, c.window, p->whole()};
+  paintOp(t, op, text);
+  painted(t, &op.box, 1);
+}
+
+void painted(const Target& t, const Box* boxes, size_t count) {
+  if (t.window != 0 && onWindowPainted) onWindowPainted(t.window, boxes, count);
 }
 
 void setWindowPixels(uint32_t window, int32_t width, int32_t height) {
@@ -208,6 +226,7 @@ void setWindowPixels(uint32_t window, int32_t width, int32_t height) {
   p.width = width > 0 ? width : 0;
   p.height = height > 0 ? height : 0;
   p.data.assign(static_cast<size_t>(p.width) * static_cast<size_t>(p.height), 0);
+  p.recording.shownVersion = 0;
 }
 
 const uint32_t* windowPixels(uint32_t window, int32_t& width, int32_t& height) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "raster/paint.h"
 #include "raster/raster.h"
 
 namespace display::raster {
@@ -81,8 +82,8 @@ Sector makeSector(const Ellipse& e, int64_t xs, int64_t ys, int64_t xe, int64_t 
 
 // The whole ellipse row by row: a pixel is outline when a 4-neighbour lies outside.
 void drawWhole(const Target& t, const Ellipse& e, const Paint& pen, const Paint& brush) {
-  const int64_t y0 = std::max<int64_t>(e.top, 0);
-  const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
+  const int64_t y0 = std::max<int64_t>(e.top, t.clip.y0);
+  const int64_t y1 = std::min<int64_t>(e.bottom, t.clip.y1);
   if (y0 >= y1) return;
   // The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls.
   static std::vector<Span> spans;
@@ -107,13 +108,13 @@ void drawWhole(const Target& t, const Ellipse& e, const Paint& pen, const Paint&
   }
 }
 
-// A pie pixel by pixel over the visible part of the rectangle.
+// A pie pixel by pixel over the part of the rectangle inside the clip.
 void drawSector(const Target& t, const Ellipse& e, const Sector& sector, const Paint& pen,
                 const Paint& brush) {
-  const int64_t y0 = std::max<int64_t>(e.top, 0);
-  const int64_t y1 = std::min<int64_t>(e.bottom, t.height);
-  const int64_t x0 = std::max<int64_t>(e.left, 0);
-  const int64_t x1 = std::min<int64_t>(e.right, t.width);
+  const int64_t y0 = std::max<int64_t>(e.top, t.clip.y0);
+  const int64_t y1 = std::min<int64_t>(e.bottom, t.clip.y1);
+  const int64_t x0 = std::max<int64_t>(e.left, t.clip.x0);
+  const int64_t x1 = std::min<int64_t>(e.right, t.clip.x1);
   if (y0 >= y1 || x0 >= x1) return;
   std::vector<Span> spans;
   for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
@@ -134,22 +135,34 @@ void drawSector(const Target& t, const Ellipse& e, const Sector& sector, const P
 
 }  // namespace
 
-void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
-         int32_t ys, int32_t xe, int32_t ye) {
-  Context* c = contextOf(dc);
-  Target t;
-  if (!c || !targetOf(*c, t)) return;
-  if (right < left) std::swap(left, right);
-  if (bottom < top) std::swap(top, bottom);
-  if (right == left || bottom == top) return;
+void paintPie(const Target& t, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
+              int32_t ys, int32_t xe, int32_t ye, const Paint& pen, const Paint& brush) {
   const Ellipse e{left, top, right, bottom};
   const Sector sector = makeSector(e, xs, ys, xe, ye);
   if (sector.whole) {
-    drawWhole(t, e, c->pen, c->brush);
+    drawWhole(t, e, pen, brush);
   } else {
-    drawSector(t, e, sector, c->pen, c->brush);
+    drawSector(t, e, sector, pen, brush);
   }
-  painted(t);
+}
+
+void pie(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xs,
+         int32_t ys, int32_t xe, int32_t ye) {
+  const Context* c = contextOf(dc);
+  if (!c) return;
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top || (!c->pen.visible && !c->brush.visible)) return;
+  Op op;
+  op.kind = OpKind::Pie;
+  op.penOn = c->pen.visible;
+  op.pen = c->pen.visible ? c->pen.color : 0;
+  op.brushOn = c->brush.visible;
+  op.brush = c->brush.visible ? c->brush.color : 0;
+  const int32_t v[8] = {left, top, right, bottom, xs, ys, xe, ye};
+  std::copy(v, v + 8, op.v);
+  op.box = {left, top, right, bottom};
+  submit(*c, op, nullptr);
 }
 
 }  // namespace display::raster

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "raster/paint.h"
+
 namespace display::raster {
 
 // A few pixels one by one, then the filled part copied onto what follows, doubling each time:
@@ -25,9 +27,9 @@ void fillPixels(uint32_t* p, size_t n, uint32_t c) {
 }
 
 void fillSpan(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c) {
-  if (y < 0 || y >= t.height) return;
-  x0 = std::max<int64_t>(x0, 0);
-  x1 = std::min<int64_t>(x1, int64_t{t.width} - 1);
+  if (y < t.clip.y0 || y >= t.clip.y1) return;
+  x0 = std::max<int64_t>(x0, t.clip.x0);
+  x1 = std::min<int64_t>(x1, int64_t{t.clip.x1} - 1);
   if (x0 > x1) return;
   fillPixels(t.pixels + y * t.width + x0, static_cast<size_t>(x1 - x0 + 1), c);
 }
@@ -36,7 +38,7 @@ namespace {
 
 // Paints the points 0..D-1 of the line from (x0, y0) by (dx, dy), D the longer extent; the
 // shorter coordinate of point i is the nearest integer to i * d / D (halves away from the
-// start). Only the points whose longer coordinate lies on the target are visited.
+// start). Only the points whose longer coordinate lies inside the clip are visited.
 void drawSloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy, uint32_t c) {
   const bool xmajor = std::abs(dx) >= std::abs(dy);
   const int64_t big = xmajor ? std::abs(dx) : std::abs(dy);
@@ -45,10 +47,13 @@ void drawSloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy
   const int64_t n0 = xmajor ? y0 : x0;
   const int64_t sm = (xmajor ? dx : dy) > 0 ? 1 : -1;
   const int64_t sn = (xmajor ? dy : dx) > 0 ? 1 : -1;
-  const int64_t msize = xmajor ? t.width : t.height;
-  const int64_t nsize = xmajor ? t.height : t.width;
-  const int64_t lo = sm > 0 ? std::max<int64_t>(0, -m0) : std::max<int64_t>(0, m0 - (msize - 1));
-  const int64_t hi = sm > 0 ? std::min(big - 1, msize - 1 - m0) : std::min(big - 1, m0);
+  // The clip along each axis: m in [mlo, mhi), n in [nlo, nhi).
+  const int64_t mlo = xmajor ? t.clip.x0 : t.clip.y0;
+  const int64_t mhi = xmajor ? t.clip.x1 : t.clip.y1;
+  const int64_t nlo = xmajor ? t.clip.y0 : t.clip.x0;
+  const int64_t nhi = xmajor ? t.clip.y1 : t.clip.x1;
+  const int64_t lo = sm > 0 ? std::max<int64_t>(0, mlo - m0) : std::max<int64_t>(0, m0 - (mhi - 1));
+  const int64_t hi = sm > 0 ? std::min(big - 1, mhi - 1 - m0) : std::min(big - 1, m0 - mlo);
   if (lo > hi) return;
   const __int128 start = static_cast<__int128>(2) * lo * small + big;
   int64_t off = static_cast<int64_t>(start / (2 * big));
@@ -56,7 +61,7 @@ void drawSloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy
   for (int64_t i = lo; i <= hi; ++i) {
     const int64_t m = m0 + sm * i;
     const int64_t n = n0 + sn * off;
-    if (n >= 0 && n < nsize) t.pixels[xmajor ? n * t.width + m : m * t.width + n] = c;
+    if (n >= nlo && n < nhi) t.pixels[xmajor ? n * t.width + m : m * t.width + n] = c;
     rem += 2 * small;
     if (rem >= 2 * big) {
       rem -= 2 * big;
@@ -65,7 +70,9 @@ void drawSloping(const Target& t, int64_t x0, int64_t y0, int64_t dx, int64_t dy
   }
 }
 
-void drawLine(const Target& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
+}  // namespace
+
+void paintLine(const Target& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, uint32_t c) {
   const int64_t dx = x1 - x0;
   const int64_t dy = y1 - y0;
   if (dy == 0 && dx > 0) {
@@ -77,27 +84,44 @@ void drawLine(const Target& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1, u
   }
 }
 
+void paintFill(const Target& t, int64_t left, int64_t top, int64_t right, int64_t bottom,
+               uint32_t c) {
+  const int64_t y0 = std::max<int64_t>(top, t.clip.y0);
+  const int64_t y1 = std::min<int64_t>(bottom, t.clip.y1);
+  const int64_t x0 = std::max<int64_t>(left, t.clip.x0);
+  const int64_t x1 = std::min<int64_t>(right, t.clip.x1);
+  if (y0 >= y1 || x0 >= x1) return;
+  // The first row filled, then copied whole onto the others.
+  uint32_t* first = t.pixels + y0 * t.width + x0;
+  const auto n = static_cast<size_t>(x1 - x0);
+  fillPixels(first, n, c);
+  for (int64_t y = y0 + 1; y < y1; ++y) {
+    std::memcpy(t.pixels + y * t.width + x0, first, n * sizeof(uint32_t));
+  }
+}
+
+namespace {
+
+// An operation on two corners, (x0, y0) and (x1, y1), painted in colour c.
+Op cornersOp(OpKind kind, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t c) {
+  Op op;
+  op.kind = kind;
+  (kind == OpKind::Fill ? op.brush : op.pen) = c;
+  const int32_t v[4] = {x0, y0, x1, y1};
+  std::copy(v, v + 4, op.v);
+  return op;
+}
+
 }  // namespace
 
 void fillRect(uint32_t dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Context* c = contextOf(dc);
-  Target t;
-  if (!c || !c->brush.visible || !targetOf(*c, t)) return;
+  const Context* c = contextOf(dc);
+  if (!c || !c->brush.visible) return;
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
-  const int64_t y0 = std::max<int64_t>(top, 0);
-  const int64_t y1 = std::min<int64_t>(bottom, t.height);
-  if (y0 >= y1 || right <= left) return;
-  // The first row filled, then copied whole onto the others.
-  fillSpan(t, y0, left, int64_t{right} - 1, c->brush.color);
-  const int64_t x0 = std::max<int64_t>(left, 0);
-  const int64_t x1 = std::min<int64_t>(right, t.width);
-  if (x0 < x1) {
-    const uint32_t* first = t.pixels + y0 * t.width + x0;
-    const size_t bytes = static_cast<size_t>(x1 - x0) * sizeof(uint32_t);
-    for (int64_t y = y0 + 1; y < y1; ++y) std::memcpy(t.pixels + y * t.width + x0, first, bytes);
-  }
-  painted(t);
+  Op op = cornersOp(OpKind::Fill, left, top, right, bottom, c->brush.color);
+  op.box = {left, top, right, bottom};
+  submit(*c, op, nullptr);
 }
 
 void moveTo(uint32_t dc, int32_t x, int32_t y) {
@@ -110,14 +134,17 @@ void moveTo(uint32_t dc, int32_t x, int32_t y) {
 void lineTo(uint32_t dc, int32_t x, int32_t y) {
   Context* c = contextOf(dc);
   if (!c) return;
-  const int64_t x0 = c->x;
-  const int64_t y0 = c->y;
+  const int32_t x0 = c->x;
+  const int32_t y0 = c->y;
   c->x = x;
   c->y = y;
-  Target t;
-  if (!c->pen.visible || !targetOf(*c, t)) return;
-  drawLine(t, x0, y0, x, y, c->pen.color);
-  painted(t);
+  if (!c->pen.visible) return;
+  Op op = cornersOp(OpKind::Line, x0, y0, x, y, c->pen.color);
+  op.box = {std::min(x0, x), std::min(y0, y), std::max(x0, x), std::max(y0, y)};
+  // The box is inclusive of both ends; the largest coordinate cannot be painted past.
+  if (op.box.x1 < INT32_MAX) ++op.box.x1;
+  if (op.box.y1 < INT32_MAX) ++op.box.y1;
+  submit(*c, op, nullptr);
 }
 
 }  // namespace display::raster

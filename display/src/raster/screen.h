@@ -4,7 +4,10 @@
 // window side (the platform backend) calls them and sets the hook.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "raster/box.h"
 
 namespace display::raster {
 
@@ -15,8 +18,8 @@ const uint32_t* windowPixels(uint32_t window, int32_t& width, int32_t& height);
 // Forgets the window's pixel buffer (the window is gone).
 void dropWindowPixels(uint32_t window);
 
-// Called after a drawing operation changed a window's pixels, so the window system can show
-// them; nullptr while no window system is attached.
-inline void (*onWindowPainted)(uint32_t window) = nullptr;
+// Called after a drawing operation changed boxes of a window's pixels (count of them, none when
+// nothing changed), so the window system can show them; nullptr while none is attached.
+inline void (*onWindowPainted)(uint32_t window, const Box* boxes, size_t count) = nullptr;
 
 }  // namespace display::raster

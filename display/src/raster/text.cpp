@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "raster/canvas.h"
+#include "raster/paint.h"
 #include "raster/raster.h"
 
 namespace display::raster {
@@ -45,13 +46,13 @@ int64_t widthOf(const platform::Font& font, const char* s, size_t n) {
 }
 
 // Paints one glyph with its pen position at column x on the cell whose top row is y, kept
-// inside the cell's rows and the target.
+// inside the cell's rows and the target's clip.
 void paintGlyph(const Target& t, const platform::Font& font, const platform::Glyph& g, int64_t x,
                 int64_t y, uint32_t color) {
-  const int64_t row0 = std::max<int64_t>({0, y, y + g.top});
-  const int64_t row1 = std::min<int64_t>({t.height, y + font.cell, y + g.top + g.rows});
-  const int64_t col0 = std::max<int64_t>(0, x + g.left);
-  const int64_t col1 = std::min<int64_t>(t.width, x + g.left + g.width);
+  const int64_t row0 = std::max<int64_t>({t.clip.y0, y, y + g.top});
+  const int64_t row1 = std::min<int64_t>({t.clip.y1, y + font.cell, y + g.top + g.rows});
+  const int64_t col0 = std::max<int64_t>(t.clip.x0, x + g.left);
+  const int64_t col1 = std::min<int64_t>(t.clip.x1, x + g.left + g.width);
   for (int64_t row = row0; row < row1; ++row) {
     const uint8_t* cover = g.coverage.data() + (row - y - g.top) * g.width - (x + g.left);
     uint32_t* out = t.pixels + row * t.width;
@@ -83,27 +84,64 @@ void setTransparentBackground(uint32_t dc, bool transparent) {
   if (Context* c = contextOf(dc)) c->transparentBackground = transparent;
 }
 
-void textOut(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n) {
-  Context* c = contextOf(dc);
-  Target t;
-  if (!c || !s || n == 0 || !targetOf(*c, t)) return;
-  const auto font = fontOrDefault(c->font);
-  if (!font) return;
-  const int64_t width = widthOf(*font, s, n);
-  if (!c->transparentBackground) {
-    for (int64_t row = y; row < int64_t{y} + font->cell; ++row) {
-      fillSpan(t, row, x, x + width - 1, c->backgroundColor);
+void paintText(const Target& t, const platform::Font& font, int32_t x, int32_t y, const char* s,
+               size_t n, uint32_t color, uint32_t background, bool transparent) {
+  const int64_t width = widthOf(font, s, n);
+  if (!transparent) {
+    for (int64_t row = y; row < int64_t{y} + font.cell; ++row) {
+      fillSpan(t, row, x, x + width - 1, background);
     }
   }
   int64_t pen = x;
   for (size_t i = 0; i < n; ++i) {
-    const platform::Glyph& g = font->glyph(static_cast<uint8_t>(s[i]));
-    paintGlyph(t, *font, g, pen, y, c->textColor);
+    const platform::Glyph& g = font.glyph(static_cast<uint8_t>(s[i]));
+    paintGlyph(t, font, g, pen, y, color);
     pen += g.advance;
   }
-  paintBand(t, font->underline, x, y, width, c->textColor);
-  paintBand(t, font->strikeout, x, y, width, c->textColor);
-  painted(t);
+  paintBand(t, font.underline, x, y, width, color);
+  paintBand(t, font.strikeout, x, y, width, color);
+}
+
+Box textBox(const platform::Font& font, int32_t x, int32_t y, const char* s, size_t n,
+            int32_t width, int32_t height) {
+  int64_t left = x;
+  int64_t right = x;
+  int64_t pen = x;
+  for (size_t i = 0; i < n; ++i) {
+    const platform::Glyph& g = font.glyph(static_cast<uint8_t>(s[i]));
+    if (g.width > 0) {
+      left = std::min(left, pen + g.left);
+      right = std::max(right, pen + g.left + g.width);
+    }
+    pen += g.advance;
+  }
+  right = std::max(right, pen);  // the background and the bands span the advance width
+  int64_t top = y;
+  int64_t bottom = int64_t{y} + font.cell;
+  for (const platform::Band& b : {font.underline, font.strikeout}) {
+    if (b.rows <= 0) continue;
+    top = std::min(top, int64_t{y} + b.top);
+    bottom = std::max(bottom, int64_t{y} + b.top + b.rows);
+  }
+  return boxWithin(left, top, right, bottom, width, height);
+}
+
+void textOut(uint32_t dc, int32_t x, int32_t y, const char* s, size_t n) {
+  const Context* c = contextOf(dc);
+  if (!c || !s || n == 0) return;
+  const auto font = fontOrDefault(c->font);
+  if (!font) return;
+  Op op;
+  op.kind = OpKind::Text;
+  op.v[0] = x;
+  op.v[1] = y;
+  op.brush = c->textColor;
+  op.background = c->transparentBackground ? 0 : c->backgroundColor;
+  op.transparent = c->transparentBackground;
+  op.length = static_cast<uint32_t>(n);
+  op.box = textBox(*font, x, y, s, n, INT32_MAX, INT32_MAX);
+  op.font = font;
+  submit(*c, op, s);
 }
 
 void textExtent(uint32_t font, const char* s, size_t n, int32_t& cx, int32_t& cy) {

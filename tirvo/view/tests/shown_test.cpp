@@ -50,13 +50,14 @@ TEST_F(Shown, AnUnchangedPictureIsNotDrawnAgain) {
   EXPECT_EQ(at(1, 1), display::RED);
 }
 
-// Random play, the space bar and size changes: after each, the frame the check leaves in the
-// back buffer equals a frame drawn anew.
+// Random play, the space bar, the move numbers, the ghost stone and size changes: after each,
+// the frame the check leaves in the back buffer equals a frame drawn anew, and the frame drawn
+// whole into a new back buffer (a frame repaints only what changed since the one before).
 TEST_F(Shown, AFrameLeftOutIsTheFrameShown) {
   support::RandomPlay random(14);
   bool SHOWQ = false;
   for (int i = 0; i < 150; ++i) {
-    switch (random.pick(0, 9)) {
+    switch (random.pick(0, 11)) {
       case 0:
         game->UNDO();
         break;
@@ -75,6 +76,13 @@ TEST_F(Shown, AFrameLeftOutIsTheFrameShown) {
       case 5:
         if (random.pick(0, 10) == 0) game->SETSIZE(random.pick(7, 19));
         break;
+      case 6:
+        view.showNumbers(static_cast<Numbers>(random.pick(0, 2)));
+        break;
+      case 7:
+        view.showGhost(random.pick(0, 3) != 0);
+        view.movePointer(random.pick(0, 600), random.pick(0, 600));
+        break;
       default:
         game->PUT(random.pick(1, game->BDSZ + 1), random.pick(1, game->BDSZ));
         break;
@@ -83,6 +91,13 @@ TEST_F(Shown, AFrameLeftOutIsTheFrameShown) {
     const std::vector<uint32_t> shown = snapshot();
     view.drawFrame(SHOWQ);
     ASSERT_EQ(snapshot(), shown) << "after operation " << i;
+    display::PBITMAP kept = display::_PMAIN;
+    display::_PMAIN = plain(display::WHITE);
+    view.drawFrame(SHOWQ);
+    const std::vector<uint32_t> whole = snapshot();
+    display::RELEASEBMP(display::_PMAIN);
+    display::_PMAIN = kept;
+    ASSERT_EQ(whole, shown) << "drawn whole, after operation " << i;
   }
 }
 

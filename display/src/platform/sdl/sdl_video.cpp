@@ -49,7 +49,7 @@ bool startVideo() {
     return false;
   }
   if (postedType == 0) postedType = SDL_RegisterEvents(1);
-  raster::onWindowPainted = showAgain;  // a painted frame goes straight onto the screen
+  raster::onWindowPainted = showBoxes;  // a painted frame goes straight onto the screen
   return true;
 }
 

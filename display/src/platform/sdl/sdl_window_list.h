@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "raster/box.h"
 
 namespace display::platform {
 
@@ -23,6 +24,10 @@ struct LiveWindow {
   int32_t reportedHeight = 0;
   bool minimized = false;
   bool closing = false;  // its destruction has begun
+  // The surface last painted whole: while it stays, a frame copies only what changed.
+  const SDL_Surface* shown = nullptr;
+  int32_t shownWidth = 0;
+  int32_t shownHeight = 0;
 };
 
 // The size and kind values of size events.
@@ -53,6 +58,8 @@ size_t liveWindows(std::array<uint32_t, kMaxWindows>& ids);  // the ids of all; 
 // the size event to its procedure. Nothing happens when the size was already reported.
 void reportSize(uint32_t id, int32_t width, int32_t height, int32_t kind);
 void showAgain(uint32_t id);  // repaints the window from its last frame
-uint32_t userEventType();     // the SDL event type that carries posted messages
+// Shows count boxes of the window's last frame that changed; the whole frame on a new surface.
+void showBoxes(uint32_t id, const raster::Box* boxes, size_t count);
+uint32_t userEventType();  // the SDL event type that carries posted messages
 
 }  // namespace display::platform

@@ -75,7 +75,7 @@ void BM_Part(benchmark::State& state) {
   Frame f;
   for (auto _ : state) {
     Part(f);
-    benchmark::DoNotOptimize(GETPIXEL(_PMAIN, 300, 300));
+    benchmark::DoNotOptimize(getPixel(_PMAIN, 300, 300));
   }
 }
 BENCHMARK(BM_Part<draw>)->Name("BoardFrame")->Unit(benchmark::kMillisecond);

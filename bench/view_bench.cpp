@@ -48,12 +48,12 @@ void frames(benchmark::State& state, int32_t side, int32_t bdsz, int32_t stones,
   view.drawFrame(true);  // the fit and the label font, once
   for (auto _ : state) {
     view.drawFrame(true);
-    benchmark::DoNotOptimize(display::GETPIXEL(display::_PMAIN, 0, 0));  // drawn now
+    benchmark::DoNotOptimize(display::getPixel(display::_PMAIN, 0, 0));  // drawn now
     // A mark no frame draws, shown at once: the next frame is drawn whole, not only where it
     // differs from this one.
     state.PauseTiming();
     display::BAR(display::_PMAIN, 0, 0, 1, 1, display::RED);
-    display::GETPIXEL(display::_PMAIN, 0, 0);
+    display::getPixel(display::_PMAIN, 0, 0);
     state.ResumeTiming();
   }
   display::RELEASEBMP(display::_PMAIN);

@@ -14,6 +14,7 @@ suite() {
   cmake --build "$dir" -j"$(nproc)"
   ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
 }
-suite build -DTIRVO_SANITIZE=OFF
+# The normal build also compiles the benchmarks (not run here), so they and their checks keep up.
+suite build -DTIRVO_SANITIZE=OFF -DTIRVO_BENCHMARKS=ON
 scripts/tidy.sh build
 suite build-asan -DTIRVO_SANITIZE=ON

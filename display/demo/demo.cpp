@@ -21,7 +21,7 @@ struct Demo {
   int32_t y = 180;
   int32_t r = 30;
   size_t colour = 0;
-  uint32_t last_key = 0;
+  uint32_t lastKey = 0;
   uint32_t sound = 0;
   uint32_t frames = 0;
 };
@@ -36,13 +36,13 @@ void draw(const Demo& d) {
   ELLIPSE(w - 70, 60, 50, 35, PI / 2, 0, DARKGREEN, PALEGREEN);
   CIRCLE(d.x, d.y, d.r, BLACK, kColours[d.colour]);
   DRAWTEXTXY("display demo", 20, 20, BLACK);
-  DRAWTEXTXY("last key: " + I2S(d.last_key), 20, 42, BLACK);
+  DRAWTEXTXY("last key: " + I2S(d.lastKey), 20, 42, BLACK);
   DRAWTEXTXY("arrows, + -, wheel, space, click, P, Esc", 10,
              static_cast<uint32_t>(std::max(h - 30, 0)), DIMGRAY);
 }
 
 void react(Demo& d) {
-  if (ISKEY()) d.last_key = GETKEY();
+  if (ISKEY()) d.lastKey = GETKEY();
   if (ISKEY(K_LEFT)) d.x -= 10;
   if (ISKEY(K_RIGHT)) d.x += 10;
   if (ISKEY(K_UP)) d.y -= 10;

@@ -17,13 +17,13 @@ bool pixelsOf(PBITMAP B, raster::Target& t) {
 
 }  // namespace
 
-uint32_t GETPIXEL(PBITMAP B, int32_t X, int32_t Y) {
+uint32_t getPixel(PBITMAP B, int32_t X, int32_t Y) {
   raster::Target t;
-  if (!pixelsOf(B, t) || X < 0 || Y < 0 || X >= t.width || Y >= t.height) return NOPIXEL;
+  if (!pixelsOf(B, t) || X < 0 || Y < 0 || X >= t.width || Y >= t.height) return kNoPixel;
   return t.pixels[int64_t{Y} * t.width + X];
 }
 
-bool SAVEBMP(PBITMAP B, const std::string& path) {
+bool saveBmp(PBITMAP B, const std::string& path) {
   raster::Target t;
   if (!pixelsOf(B, t)) return false;
   std::ofstream out(path, std::ios::binary);

@@ -103,10 +103,10 @@ TEST_F(Font, PictureShowsBetweenAndInsideGlyphs) {
   CLEAR(_PMAIN, RED);
   DRAWTEXTXY("O O", 20, 10, BLACK);
   const uint32_t w = GETSTRINGWIDTH("O");
-  EXPECT_EQ(GETPIXEL(_PMAIN, 20 + w / 2, 10 + 22), RED);          // inside the first O
-  EXPECT_EQ(GETPIXEL(_PMAIN, 20 + w + w / 2, 10 + 22), RED);      // the blank between
-  EXPECT_EQ(GETPIXEL(_PMAIN, 20 + 2 * w + w / 2, 10 + 22), RED);  // inside the second O
-  EXPECT_EQ(GETPIXEL(_PMAIN, 10, 30), RED);
+  EXPECT_EQ(getPixel(_PMAIN, 20 + w / 2, 10 + 22), RED);          // inside the first O
+  EXPECT_EQ(getPixel(_PMAIN, 20 + w + w / 2, 10 + 22), RED);      // the blank between
+  EXPECT_EQ(getPixel(_PMAIN, 20 + 2 * w + w / 2, 10 + 22), RED);  // inside the second O
+  EXPECT_EQ(getPixel(_PMAIN, 10, 30), RED);
   EXPECT_GT(ink(_PMAIN, RED).count, 0);
 }
 

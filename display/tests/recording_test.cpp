@@ -126,7 +126,7 @@ void draw(PBITMAP B, PBITMAP source, const Step& s) {
 void expectSame(const Surfaces& s, int frame) {
   for (int32_t y = 0; y < s.h; ++y) {
     for (int32_t x = 0; x < s.w; ++x) {
-      ASSERT_EQ(GETPIXEL(s.tracked, x, y), GETPIXEL(s.reference, x, y))
+      ASSERT_EQ(getPixel(s.tracked, x, y), getPixel(s.reference, x, y))
           << "frame " << frame << " at " << x << ", " << y;
     }
   }
@@ -168,7 +168,7 @@ TEST(Recording, EqualsDrawingEverythingAtOnce) {
       for (PBITMAP B : {s.tracked, s.reference}) {
         if (whole) BAR(B, 0, 0, s.w, s.h, background);
         for (size_t i = 0; i < scene.size(); ++i) {
-          if (static_cast<int32_t>(i) == readAt) GETPIXEL(B, 0, 0);
+          if (static_cast<int32_t>(i) == readAt) getPixel(B, 0, 0);
           draw(B, s.source, scene[i]);
         }
       }

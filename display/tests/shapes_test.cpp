@@ -67,8 +67,8 @@ TEST_F(Shapes, SlopingLinesTakeOnePixelPerStepAndOmitTheirEnd) {
     LINE(B, 20, 20, c.W, c.H, BLACK);
     const int steps = std::max(std::abs(c.W), std::abs(c.H));
     EXPECT_EQ(support::pictureOf(B).count(BLACK), steps) << c.W << "," << c.H;
-    EXPECT_EQ(GETPIXEL(B, 20, 20), BLACK);
-    EXPECT_NE(GETPIXEL(B, 20 + c.W, 20 + c.H), BLACK);
+    EXPECT_EQ(getPixel(B, 20, 20), BLACK);
+    EXPECT_NE(getPixel(B, 20 + c.W, 20 + c.H), BLACK);
   }
   reset(5, 3);
   LINE(B, 0, 0, 4, 2, BLACK);  // halves round away from the start
@@ -115,8 +115,8 @@ TEST_F(Shapes, BorderedBarIsOnePixelWiderAndHigherThanItsFill) {
             "###########.\n"
             "............\n");
   EXPECT_EQ(support::pictureOf(B).count(RED), 9 * 4);
-  EXPECT_EQ(GETPIXEL(B, 1, 1), RED);
-  EXPECT_EQ(GETPIXEL(B, 9, 4), RED);
+  EXPECT_EQ(getPixel(B, 1, 1), RED);
+  EXPECT_EQ(getPixel(B, 9, 4), RED);
 }
 
 TEST_F(Shapes, BorderedBarWithTransparentParts) {
@@ -179,11 +179,11 @@ TEST_F(Shapes, CircleOfRimAndInside) {
   int left = 40, right = -1, top = 40, bottom = -1;
   for (int32_t y = 0; y < 40; ++y) {
     for (int32_t x = 0; x < 40; ++x) {
-      if (GETPIXEL(B, x, y) != BLACK) continue;
+      if (getPixel(B, x, y) != BLACK) continue;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = std::max(bottom, y);
-      EXPECT_EQ(GETPIXEL(B, 39 - x, y), BLACK);  // symmetric about x = 19.5
-      EXPECT_EQ(GETPIXEL(B, x, 39 - y), BLACK);
+      EXPECT_EQ(getPixel(B, 39 - x, y), BLACK);  // symmetric about x = 19.5
+      EXPECT_EQ(getPixel(B, x, 39 - y), BLACK);
     }
   }
   EXPECT_EQ(left, 6);
@@ -205,14 +205,14 @@ TEST_F(Shapes, CircleOfRimAndInside) {
 TEST_F(Shapes, EllipseSpansItsRadii) {
   reset(30, 20);
   ELLIPSE(15, 10, 12, 5, BLACK, BLACK);
-  EXPECT_EQ(GETPIXEL(B, 3, 9), BLACK);
-  EXPECT_EQ(GETPIXEL(B, 26, 10), BLACK);
-  EXPECT_NE(GETPIXEL(B, 2, 9), BLACK);
-  EXPECT_NE(GETPIXEL(B, 27, 10), BLACK);
-  EXPECT_EQ(GETPIXEL(B, 15, 5), BLACK);
-  EXPECT_EQ(GETPIXEL(B, 15, 14), BLACK);
-  EXPECT_NE(GETPIXEL(B, 15, 4), BLACK);
-  EXPECT_NE(GETPIXEL(B, 15, 15), BLACK);
+  EXPECT_EQ(getPixel(B, 3, 9), BLACK);
+  EXPECT_EQ(getPixel(B, 26, 10), BLACK);
+  EXPECT_NE(getPixel(B, 2, 9), BLACK);
+  EXPECT_NE(getPixel(B, 27, 10), BLACK);
+  EXPECT_EQ(getPixel(B, 15, 5), BLACK);
+  EXPECT_EQ(getPixel(B, 15, 14), BLACK);
+  EXPECT_NE(getPixel(B, 15, 4), BLACK);
+  EXPECT_NE(getPixel(B, 15, 15), BLACK);
 }
 
 // The quarters of a circle of radius 8 around (10, 10), drawn in one colour.
@@ -252,15 +252,15 @@ TEST_F(Pies, AnglesAreTakenModuloAFullTurn) {
 
 TEST_F(Pies, OutlineTakesThePenAndTheInsideTheBrush) {
   ELLIPSE(B, 10, 10, 8, 8, PI / 2, 0, BLACK, RED);
-  EXPECT_EQ(GETPIXEL(B, 10, 10), BLACK);  // the corner where the two radii meet
-  EXPECT_EQ(GETPIXEL(B, 13, 13), RED);
-  EXPECT_EQ(GETPIXEL(B, 10, 15), BLACK);  // on the radius down
-  EXPECT_EQ(GETPIXEL(B, 15, 10), BLACK);  // on the radius to the right
-  EXPECT_EQ(GETPIXEL(B, 9, 13), WHITE);
+  EXPECT_EQ(getPixel(B, 10, 10), BLACK);  // the corner where the two radii meet
+  EXPECT_EQ(getPixel(B, 13, 13), RED);
+  EXPECT_EQ(getPixel(B, 10, 15), BLACK);  // on the radius down
+  EXPECT_EQ(getPixel(B, 15, 10), BLACK);  // on the radius to the right
+  EXPECT_EQ(getPixel(B, 9, 13), WHITE);
   CLEAR(B, WHITE);
   ELLIPSE(B, 10, 10, 8, 8, PI / 2, 0, TRANSPARENT, RED);
-  EXPECT_EQ(GETPIXEL(B, 10, 10), WHITE);
-  EXPECT_EQ(GETPIXEL(B, 13, 13), RED);
+  EXPECT_EQ(getPixel(B, 10, 10), WHITE);
+  EXPECT_EQ(getPixel(B, 13, 13), RED);
 }
 
 TEST_F(Shapes, NothingIsEverDrawnOutsideTheSurface) {
@@ -315,7 +315,7 @@ TEST_F(Shapes, NilEmptyAndReleasedSurfacesTakeNoPaint) {
   _PMAIN = B;
   BAR(0u, 0u, 5, 5, BLACK);
   CIRCLE(2, 2, 2, BLACK, RED);
-  EXPECT_EQ(GETPIXEL(B, 0, 0), NOPIXEL);
+  EXPECT_EQ(getPixel(B, 0, 0), kNoPixel);
   _PMAIN = nullptr;
   LINE(0u, 0u, 5, 5);
   BAR(0u, 0u, 5, 5);

@@ -42,8 +42,8 @@ TEST(Surface, CreateFillsEveryPixelWithItsColour) {
   EXPECT_EQ(b->COLOR, RED);
   EXPECT_TRUE(b->FILENAME.empty());
   EXPECT_EQ(support::pictureOf(b).rgb, std::vector<uint32_t>(100, RED));
-  EXPECT_EQ(GETPIXEL(b, 10, 0), NOPIXEL);
-  EXPECT_EQ(GETPIXEL(b, -1, 0), NOPIXEL);
+  EXPECT_EQ(getPixel(b, 10, 0), kNoPixel);
+  EXPECT_EQ(getPixel(b, -1, 0), kNoPixel);
   RELEASEBMP(b);
 }
 
@@ -97,7 +97,7 @@ TEST(Surface, TransparentPenAndBrushAreTheNullObjects) {
   SETPENCOLOR(b, TRANSPARENT | 0x01000000u);
   raster::moveTo(b->DC, 0, 1);
   raster::lineTo(b->DC, 4, 1);
-  EXPECT_EQ(GETPIXEL(b, 3, 1), TRANSPARENT);
+  EXPECT_EQ(getPixel(b, 3, 1), TRANSPARENT);
   RELEASEBMP(b);
 }
 
@@ -107,12 +107,12 @@ TEST(Surface, KeyedCopyLeavesOutTheSourcesOwnColour) {
   DRAWBMP(s, d);
   for (int32_t y = 0; y < 20; ++y) {
     for (int32_t x = 0; x < 20; ++x) {
-      const bool disc = GETPIXEL(s, x, y) == BLACK;
-      EXPECT_EQ(GETPIXEL(d, x, y), disc ? BLACK : RED) << x << ", " << y;
+      const bool disc = getPixel(s, x, y) == BLACK;
+      EXPECT_EQ(getPixel(d, x, y), disc ? BLACK : RED) << x << ", " << y;
     }
   }
-  EXPECT_EQ(GETPIXEL(d, 10, 10), BLACK);
-  EXPECT_EQ(GETPIXEL(d, 0, 0), RED);
+  EXPECT_EQ(getPixel(d, 10, 10), BLACK);
+  EXPECT_EQ(getPixel(d, 0, 0), RED);
   RELEASEBMP(s);
   RELEASEBMP(d);
 }
@@ -173,16 +173,16 @@ struct Blend : ::testing::Test {
 
 TEST_F(Blend, AlphaZeroIsTheOpaqueKeyedCopy) {
   DRAWBMP(s, d, WHITE);
-  EXPECT_EQ(GETPIXEL(d, 0, 0), 0xC8C8C8u);
-  EXPECT_EQ(GETPIXEL(d, 1, 0), 0x646464u);
+  EXPECT_EQ(getPixel(d, 0, 0), 0xC8C8C8u);
+  EXPECT_EQ(getPixel(d, 1, 0), 0x646464u);
 }
 
 TEST_F(Blend, AlphaHalfMixesWhereTheSourceIsNotKeyedOut) {
   DRAWBMP(s, d, 0x80000000u | WHITE);
-  const uint32_t mixed = GETPIXEL(d, 0, 0);
+  const uint32_t mixed = getPixel(d, 0, 0);
   for (int shift = 0; shift < 24; shift += 8) EXPECT_NEAR((mixed >> shift) & 0xFF, 150, 1);
   EXPECT_EQ(mixed >> 24, 0u);
-  EXPECT_EQ(GETPIXEL(d, 1, 0), 0x646464u);
+  EXPECT_EQ(getPixel(d, 1, 0), 0x646464u);
 }
 
 TEST_F(Blend, AlphaFullLeavesTheDestination) {
@@ -195,21 +195,21 @@ TEST_F(Blend, MixLandsAtTheDestinationPositionOnly) {
   for (int32_t y = 0; y < 100; ++y) {
     for (int32_t x = 0; x < 100; ++x) {
       if (x == 50 && y == 50) continue;
-      ASSERT_EQ(GETPIXEL(d, x, y), 0x646464u) << x << ", " << y;
+      ASSERT_EQ(getPixel(d, x, y), 0x646464u) << x << ", " << y;
     }
   }
-  EXPECT_NE(GETPIXEL(d, 50, 50), 0x646464u);
+  EXPECT_NE(getPixel(d, 50, 50), 0x646464u);
 }
 
 TEST_F(Blend, ScaledBlendCoversTheDestinationRectangle) {
   DRAWBMP(s, d, 10, 20, 4, 2, 0x80000000u | WHITE);
   for (int32_t y = 20; y < 22; ++y) {
-    EXPECT_NE(GETPIXEL(d, 10, y), 0x646464u);
-    EXPECT_NE(GETPIXEL(d, 11, y), 0x646464u);
-    EXPECT_EQ(GETPIXEL(d, 12, y), 0x646464u);  // keyed out
-    EXPECT_EQ(GETPIXEL(d, 13, y), 0x646464u);
+    EXPECT_NE(getPixel(d, 10, y), 0x646464u);
+    EXPECT_NE(getPixel(d, 11, y), 0x646464u);
+    EXPECT_EQ(getPixel(d, 12, y), 0x646464u);  // keyed out
+    EXPECT_EQ(getPixel(d, 13, y), 0x646464u);
   }
-  EXPECT_EQ(GETPIXEL(d, 10, 22), 0x646464u);
+  EXPECT_EQ(getPixel(d, 10, 22), 0x646464u);
 }
 
 TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
@@ -228,7 +228,7 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   RELEASEBMP(gone);
   RELEASEBMP(gone);            // a second release does nothing more
   EXPECT_EQ(gone->WIDTH, 4u);  // the record stays
-  EXPECT_EQ(GETPIXEL(gone, 0, 0), NOPIXEL);
+  EXPECT_EQ(getPixel(gone, 0, 0), kNoPixel);
   CLEAR(gone, LIME);
   DRAWBMP(gone, live, BLACK);
   DRAWBMP(live, gone, BLACK);
@@ -238,7 +238,7 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   EXPECT_EQ(support::pictureOf(live).rgb, std::vector<uint32_t>(16, RED));
 
   PBITMAP zero = CREATEBMP(0, 5, RED);
-  EXPECT_EQ(GETPIXEL(zero, 0, 0), NOPIXEL);
+  EXPECT_EQ(getPixel(zero, 0, 0), kNoPixel);
   DRAWBMP(live, zero, 0, 0, 8, 8, BLACK);
   DRAWBMP(zero, live, 0, 0, 4, 4, BLACK);
 
@@ -249,10 +249,10 @@ TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {
   EXPECT_EQ(huge->HANDLE, 0u);
   CLEAR(huge, LIME);
   DRAWBMP(huge, live, BLACK);
-  EXPECT_EQ(GETPIXEL(huge, 0, 0), NOPIXEL);
+  EXPECT_EQ(getPixel(huge, 0, 0), kNoPixel);
   PBITMAP wide = CREATEBMP(0x80000000u, 1, RED);  // beyond the signed range
   EXPECT_EQ(wide->HANDLE, 0u);
-  EXPECT_EQ(GETPIXEL(nullptr, 0, 0), NOPIXEL);
+  EXPECT_EQ(getPixel(nullptr, 0, 0), kNoPixel);
   EXPECT_EQ(CREATEBMP(nullptr)->WIDTH, 0u);
   EXPECT_EQ(support::pictureOf(live).rgb, std::vector<uint32_t>(16, RED));
   RELEASEBMP(live);
@@ -308,11 +308,11 @@ TEST(Surface, SavesABinaryPixmap) {
   put(b, 1, 0, 0x030201u);
   const support::ScratchDir dir("surface");
   const std::string path = dir.file("surface_test.ppm");
-  ASSERT_TRUE(SAVEBMP(b, path));
+  ASSERT_TRUE(saveBmp(b, path));
   EXPECT_EQ(support::readFile(path), std::string("P6\n2 1\n255\n\xFF\x00\x00\x01\x02\x03", 17));
   RELEASEBMP(b);
-  EXPECT_FALSE(SAVEBMP(b, path));
-  EXPECT_FALSE(SAVEBMP(nullptr, path));
+  EXPECT_FALSE(saveBmp(b, path));
+  EXPECT_FALSE(saveBmp(nullptr, path));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Box {
   }
 };
 
-// What a picture reads off its edges: the display library's answer there too (NOPIXEL).
+// What a picture reads off its edges: the display library's answer there too (kNoPixel).
 inline constexpr uint32_t kOutside = 0xFFFFFFFF;
 
 // A picture as 0xRRGGBB values, row by row.
@@ -75,7 +75,7 @@ struct Picture {
   }
 };
 
-// A copy of the display library's surface B (a PBITMAP), read through its GETPIXEL, which is
+// A copy of the display library's surface B (a PBITMAP), read through its getPixel, which is
 // found beside the surface's type; so this header needs nothing of the display library.
 template <class Surface>
 Picture pictureOf(Surface B) {
@@ -84,7 +84,7 @@ Picture pictureOf(Surface B) {
   p.height = static_cast<int32_t>(B->HEIGHT);
   p.rgb.reserve(static_cast<size_t>(p.width) * p.height);
   for (int32_t y = 0; y < p.height; ++y)
-    for (int32_t x = 0; x < p.width; ++x) p.rgb.push_back(GETPIXEL(B, x, y));
+    for (int32_t x = 0; x < p.width; ++x) p.rgb.push_back(getPixel(B, x, y));
   return p;
 }
 

@@ -98,8 +98,8 @@ std::vector<uint32_t> pixels(int size) {
       uint32_t covered = 0;
       for (int j = 0; j < kSuper; ++j) {
         for (int i = 0; i < kSuper; ++i) {
-          const uint32_t p = GETPIXEL(b, x * kSuper + i, y * kSuper + j);
-          if (p == NOPIXEL || p == libraryColour(kKey)) continue;
+          const uint32_t p = getPixel(b, x * kSuper + i, y * kSuper + j);
+          if (p == kNoPixel || p == libraryColour(kKey)) continue;
           covered += 1;
           for (int k = 0; k < 3; ++k) sum[k] += (p >> (8 * k)) & 0xFF;
         }

@@ -8,9 +8,9 @@
 
 namespace display {
 
-inline constexpr uint32_t NOPIXEL = 0xFFFFFFFF;  // GETPIXEL's answer where there is no pixel
+inline constexpr uint32_t kNoPixel = 0xFFFFFFFF;  // getPixel's answer where there is no pixel
 
-uint32_t GETPIXEL(PBITMAP B, int32_t X, int32_t Y);  // colour at (X, Y); NOPIXEL off B or empty
-bool SAVEBMP(PBITMAP B, const std::string& path);  // binary PPM (P6); false if empty or unwritable
+uint32_t getPixel(PBITMAP B, int32_t X, int32_t Y);  // colour at (X, Y); kNoPixel off B or empty
+bool saveBmp(PBITMAP B, const std::string& path);  // binary PPM (P6); false if empty or unwritable
 
 }  // namespace display

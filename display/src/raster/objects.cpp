@@ -9,13 +9,7 @@
 namespace display::raster {
 namespace {
 
-enum Kind : uint32_t {
-  kContextKind = 1,
-  kBitmapKind = 2,
-  kPenKind = 3,
-  kBrushKind = 4,
-  kFontKind = 5
-};
+enum Kind : uint32_t { ContextKind = 1, BitmapKind = 2, PenKind = 3, BrushKind = 4, FontKind = 5 };
 constexpr uint32_t kKindShift = 28;
 constexpr uint32_t kSerialMask = (uint32_t{1} << kKindShift) - 1;
 
@@ -67,17 +61,17 @@ struct Table {
 };
 
 struct Objects {
-  Table<Context> contexts{kContextKind};
-  Table<std::shared_ptr<Pixels>> bitmaps{kBitmapKind};
-  Table<Paint> pens{kPenKind};
-  Table<Paint> brushes{kBrushKind};
-  Table<std::shared_ptr<const platform::Font>> fonts{kFontKind};
+  Table<Context> contexts{ContextKind};
+  Table<std::shared_ptr<Pixels>> bitmaps{BitmapKind};
+  Table<Paint> pens{PenKind};
+  Table<Paint> brushes{BrushKind};
+  Table<std::shared_ptr<const platform::Font>> fonts{FontKind};
   std::unordered_map<uint32_t, uint32_t> windowContexts;  // window -> its context
   std::unordered_map<uint32_t, Pixels> windowBuffers;     // window -> its client pixels
 
   Objects() {
-    pens.items.emplace(uint32_t{kPenKind} << kKindShift, Paint{false, 0});
-    brushes.items.emplace(uint32_t{kBrushKind} << kKindShift, Paint{false, 0});
+    pens.items.emplace(uint32_t{PenKind} << kKindShift, Paint{false, 0});
+    brushes.items.emplace(uint32_t{BrushKind} << kKindShift, Paint{false, 0});
   }
 };
 
@@ -135,8 +129,8 @@ uint32_t createBrush(uint32_t color) {
   return objects().brushes.add(Paint{true, color & 0xFFFFFF});
 }
 
-uint32_t nullPen() { return uint32_t{kPenKind} << kKindShift; }
-uint32_t nullBrush() { return uint32_t{kBrushKind} << kKindShift; }
+uint32_t nullPen() { return uint32_t{PenKind} << kKindShift; }
+uint32_t nullBrush() { return uint32_t{BrushKind} << kKindShift; }
 
 uint32_t addFont(std::shared_ptr<const platform::Font> font) {
   return font ? objects().fonts.add(std::move(font)) : 0;
@@ -147,13 +141,13 @@ bool selectObject(uint32_t dc, uint32_t object) {
   Context* c = all.contexts.find(dc);
   if (!c) return false;
   switch (kindOf(object)) {
-    case kBitmapKind:
+    case BitmapKind:
       return !c->isWindow && selectFrom(all.bitmaps, object, c->bitmap);
-    case kPenKind:
+    case PenKind:
       return selectFrom(all.pens, object, c->pen);
-    case kBrushKind:
+    case BrushKind:
       return selectFrom(all.brushes, object, c->brush);
-    case kFontKind:
+    case FontKind:
       return selectFrom(all.fonts, object, c->font);
     default:
       return false;
@@ -164,16 +158,16 @@ bool deleteObject(uint32_t object) {
   Objects& all = objects();
   if (isStock(object)) return false;
   switch (kindOf(object)) {
-    case kContextKind:
+    case ContextKind:
       if (const Context* c = all.contexts.find(object); c && c->isWindow) return false;
       return all.contexts.erase(object);
-    case kBitmapKind:
+    case BitmapKind:
       return all.bitmaps.erase(object);
-    case kPenKind:
+    case PenKind:
       return all.pens.erase(object);
-    case kBrushKind:
+    case BrushKind:
       return all.brushes.erase(object);
-    case kFontKind:
+    case FontKind:
       return all.fonts.erase(object);
     default:
       return false;

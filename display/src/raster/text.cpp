@@ -31,8 +31,8 @@ std::shared_ptr<const platform::Font> fontFor(const platform::FontRequest& r) {
 }
 
 std::shared_ptr<const platform::Font> defaultFont() {
-  static const std::shared_ptr<const platform::Font> font = fontFor(platform::FontRequest{});
-  return font;
+  static const std::shared_ptr<const platform::Font> kFont = fontFor(platform::FontRequest{});
+  return kFont;
 }
 
 std::shared_ptr<const platform::Font> fontOrDefault(std::shared_ptr<const platform::Font> font) {

@@ -63,7 +63,7 @@ TEST_F(ClockRowTest, BlackAtTheLeftWhiteAtTheRightAndNoRowWhenOff) {
   setClock(2);  // "10:00 (5)" on both sides
   frame();      // the fit sees the row without a refit
   ASSERT_EQ(view.SZ, 28);
-  EXPECT_TRUE(display::SAVEBMP(display::_PMAIN, "frame_clock.ppm"));  // for a person to look at
+  EXPECT_TRUE(display::saveBmp(display::_PMAIN, "frame_clock.ppm"));  // for a person to look at
   const int32_t rowY = 20 * 28 + 14;
   EXPECT_EQ(at(14, rowY), BLACK);  // black's stone in the first cell
   const int32_t middle = 10 * 28;

@@ -185,7 +185,7 @@ TEST_F(FrameTest, PictureOfASmallGame) {
   view.refit();
   play({{3, 3}, {7, 7}, {3, 7}, {7, 3}, {5, 5}, {6, 5}, {5, 6}, {4, 4}, {10, 10}});
   frame();
-  EXPECT_TRUE(display::SAVEBMP(display::_PMAIN, "frame_9x9.ppm"));
+  EXPECT_TRUE(display::saveBmp(display::_PMAIN, "frame_9x9.ppm"));
   EXPECT_EQ(view.SZ, 60);
   view.GETRT(3, 3);
   EXPECT_EQ(at(view.RTX - 10, view.RTY), BLACK);  // black stone

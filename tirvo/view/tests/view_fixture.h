@@ -52,7 +52,7 @@ class ViewTest : public testing::Test {
   }
 
   void frame(bool SHOWQ = false) { view.drawFrame(SHOWQ); }
-  uint32_t at(int32_t x, int32_t y) const { return display::GETPIXEL(display::_PMAIN, x, y); }
+  uint32_t at(int32_t x, int32_t y) const { return display::getPixel(display::_PMAIN, x, y); }
 
   // A surface of the back buffer's size in one colour, with the current font.
   static display::PBITMAP plain(uint32_t C) {

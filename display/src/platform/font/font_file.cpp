@@ -15,7 +15,7 @@ namespace display::platform {
 namespace {
 
 // Monospaced faces that applications name; without them installed, a monospaced face serves.
-constexpr std::array<std::string_view, 12> MONOSPACED = {
+constexpr std::array<std::string_view, 12> kMonospaced = {
     "Consolas", "Courier New", "Courier",     "Lucida Console", "Fixedsys",        "Terminal",
     "Menlo",    "Monaco",      "Andale Mono", "Inconsolata",    "Source Code Pro", "Cascadia Mono"};
 
@@ -24,7 +24,7 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 bool isMonospacedName(const std::string& face) {
-  for (std::string_view m : MONOSPACED) {
+  for (std::string_view m : kMonospaced) {
     if (sameName(face, m)) return true;
   }
   return false;
@@ -70,7 +70,7 @@ FontFile findFontFile(const std::string& face, bool bold, bool italic) {
   const auto key = std::make_tuple(face, bold, italic);
   if (auto it = known.find(key); it != known.end()) return it->second;
   // Fontconfig is given back at program end, so its configuration is not left behind.
-  [[maybe_unused]] static const bool ready = [] {
+  [[maybe_unused]] static const bool kReady = [] {
     FcInit();
     std::atexit([] { FcFini(); });
     return true;

@@ -80,7 +80,7 @@ const Glyph& Font::glyph(uint8_t byte) const {
   FT_Face f = face->ft;
   const FT_UInt index = FT_Get_Char_Index(f, codePoint(byte));
   if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return *slot;
-  slot->advance = rounded(f->glyph->linearHoriAdvance / 65536.0);
+  slot->advance = rounded(static_cast<double>(f->glyph->linearHoriAdvance) / 65536.0);
   if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return *slot;
   const FT_Bitmap& bm = f->glyph->bitmap;
   if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) return *slot;

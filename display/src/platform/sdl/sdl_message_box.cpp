@@ -16,7 +16,7 @@ uint32_t messageBox(uint32_t owner, const char* text, const char* caption, uint3
   };
   constexpr int kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7,
                 kTryAgain = 10, kContinue = 11;
-  static constexpr std::array<std::array<Button, 3>, 7> sets{{
+  static constexpr std::array<std::array<Button, 3>, 7> kSets{{
       {{{kOk, "OK"}}},
       {{{kOk, "OK"}, {kCancel, "Cancel"}}},
       {{{kAbort, "Abort"}, {kRetry, "Retry"}, {kIgnore, "Ignore"}}},
@@ -25,12 +25,12 @@ uint32_t messageBox(uint32_t owner, const char* text, const char* caption, uint3
       {{{kRetry, "Retry"}, {kCancel, "Cancel"}}},
       {{{kCancel, "Cancel"}, {kTryAgain, "Try Again"}, {kContinue, "Continue"}}},
   }};
-  const uint32_t kind = (flags & 0xF) < sets.size() ? flags & 0xF : 0;
+  const uint32_t kind = (flags & 0xF) < kSets.size() ? flags & 0xF : 0;
   const uint32_t defaultIndex = (flags >> 8) & 0xF;
   std::array<SDL_MessageBoxButtonData, 3> buttons{};
   int count = 0;
   int escape = 0;
-  for (const Button& b : sets[kind]) {
+  for (const Button& b : kSets[kind]) {
     if (b.id == 0) break;
     SDL_MessageBoxButtonData& d = buttons[static_cast<size_t>(count)];
     d.buttonid = b.id;

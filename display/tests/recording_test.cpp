@@ -181,5 +181,28 @@ TEST(Recording, EqualsDrawingEverythingAtOnce) {
   }
 }
 
+// A bitmap drawn on and never read keeps a bounded list: past its length the list is painted,
+// and what follows lands on those pixels.
+TEST(Recording, ALongListNeverReadIsPaintedInTurn) {
+  constexpr int32_t kSide = 16;
+  constexpr std::array<uint32_t, 5> kOpaque{BLACK, WHITE, RED, LIME, 0x808080};
+  PBITMAP B = CREATEBMP(kSide, kSide, BLACK);
+  std::array<uint32_t, kSide * kSide> expected{};
+  expected.fill(BLACK);
+  for (uint32_t i = 0; i < 150000; ++i) {
+    const int32_t x = static_cast<int32_t>(i * 7 % kSide);
+    const int32_t y = static_cast<int32_t>(i / 5 % kSide);
+    const uint32_t c = kOpaque[i % kOpaque.size()];
+    BAR(B, x, y, 1, 1, c);
+    expected[static_cast<size_t>(y * kSide + x)] = c;
+  }
+  for (int32_t y = 0; y < kSide; ++y) {
+    for (int32_t x = 0; x < kSide; ++x) {
+      ASSERT_EQ(getPixel(B, x, y), expected[static_cast<size_t>(y * kSide + x)]) << x << ", " << y;
+    }
+  }
+  RELEASEBMP(B);
+}
+
 }  // namespace
 }  // namespace display

@@ -153,10 +153,13 @@ void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
   boxes.reserve(kMaxLog);  // once: the log never holds more
   const Box all = op.box.cut(window.whole());
   if (sameShow(w, op, s)) {
-    const int32_t dx = op.v[0] - op.v[4];
-    const int32_t dy = op.v[1] - op.v[5];
+    // In 64 bits: the copy's offsets are the caller's and may be anything.
+    const int64_t dx = int64_t{op.v[0]} - op.v[4];
+    const int64_t dy = int64_t{op.v[1]} - op.v[5];
     for (const Box& b : s.log) {
-      const Box moved = Box{b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}.cut(all);
+      const Box moved =
+          boxWithin(b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy, window.width, window.height)
+              .cut(all);
       if (!moved.empty()) boxes.push_back(moved);
     }
   } else if (!all.empty()) {

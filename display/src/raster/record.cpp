@@ -17,9 +17,14 @@ constexpr size_t kMaxBoxes = 16;
 
 uint64_t versions = 0;
 
-// Bitmaps whose pending list copies from other bitmaps; a few at most.
+// A list longer than this is painted at once, so a bitmap drawn on and never read (nor filled
+// whole) keeps a bounded list.
+constexpr size_t kMaxPending = size_t{1} << 16;
+
+// Bitmaps whose pending list copies from other bitmaps; a few at most. Never destroyed: bitmaps
+// still alive at exit (in the object table, a static of its own) unregister from it as they go.
 std::vector<Pixels*>& readers() {
-  static std::vector<Pixels*> all;
+  static std::vector<Pixels*>& all = *new std::vector<Pixels*>;
   return all;
 }
 
@@ -151,6 +156,7 @@ bool sameOp(const Op& a, const char* ta, const Op& b, const char* tb) {
 
 void record(Pixels& p, Op& op, const char* text) {
   Recording& r = p.recording;
+  if (r.pending.ops.size() >= kMaxPending) flush(p);
   if (r.pending.ops.empty()) beforeChange(p);
   // An opaque fill of everything hides what was recorded before it: frames drawn and never
   // read do not pile up.

@@ -21,6 +21,15 @@ uint64_t versions = 0;
 // whole) keeps a bounded list.
 constexpr size_t kMaxPending = size_t{1} << 16;
 
+// A flush paints every operation over a band of rows of this many bytes before the next band,
+// so the band stays in the cache while the whole list goes over it: a 2500-pixel frame is
+// 25 MB, and text or stones painted after a whole fill would otherwise wait on memory.
+constexpr int64_t kBandBytes = int64_t{256} * 1024;
+
+int64_t bandRows(int32_t width) {
+  return std::max<int64_t>(1, kBandBytes / (std::max<int64_t>(width, 1) * 4));
+}
+
 // Bitmaps whose pending list copies from other bitmaps; a few at most. Never destroyed: bitmaps
 // still alive at exit (in the object table, a static of its own) unregister from it as they go.
 std::vector<Pixels*>& readers() {
@@ -174,9 +183,12 @@ void record(Pixels& p, Op& op, const char* text) {
 
 void flush(Pixels& p) {
   Recording& r = p.recording;
+  const bool whole = startsWhole(r.pending, p);
+  // New pixels are black; a list that starts by filling them all sets them itself.
+  if (p.unset && !whole) std::fill(p.data.begin(), p.data.end(), 0u);
+  p.unset = false;
   if (r.pending.ops.empty()) return;
   unregister(p);
-  const bool whole = startsWhole(r.pending, p);
   std::vector<Box>& damage = r.damage;
   damage.clear();
   damage.reserve(kMaxBoxes);  // once: the damage and the log never hold more
@@ -188,10 +200,14 @@ void flush(Pixels& p) {
   }
   Target t{p.data.data(), p.width, p.height, 0, {}};
   const char* text = r.pending.text.data();
+  const int64_t rows = bandRows(p.width);
   for (const Box& b : damage) {
-    t.clip = b;
-    for (const Op& op : r.pending.ops) {
-      if (op.box.meets(b)) paintOp(t, op, text);
+    for (int64_t y = b.y0; y < b.y1; y += rows) {
+      t.clip = Box{b.x0, static_cast<int32_t>(y), b.x1,
+                   static_cast<int32_t>(std::min<int64_t>(y + rows, b.y1))};
+      for (const Op& op : r.pending.ops) {
+        if (op.box.meets(t.clip)) paintOp(t, op, text);
+      }
     }
   }
   if (!damage.empty()) {

@@ -21,15 +21,6 @@ uint64_t versions = 0;
 // whole) keeps a bounded list.
 constexpr size_t kMaxPending = size_t{1} << 16;
 
-// A flush paints every operation over a band of rows of this many bytes before the next band,
-// so the band stays in the cache while the whole list goes over it: a 2500-pixel frame is
-// 25 MB, and text or stones painted after a whole fill would otherwise wait on memory.
-constexpr int64_t kBandBytes = int64_t{256} * 1024;
-
-int64_t bandRows(int32_t width) {
-  return std::max<int64_t>(1, kBandBytes / (std::max<int64_t>(width, 1) * 4));
-}
-
 // Bitmaps whose pending list copies from other bitmaps; a few at most. Never destroyed: bitmaps
 // still alive at exit (in the object table, a static of its own) unregister from it as they go.
 std::vector<Pixels*>& readers() {
@@ -181,16 +172,16 @@ void record(Pixels& p, Op& op, const char* text) {
   r.pending.ops.push_back(std::move(op));
 }
 
-void flush(Pixels& p) {
+bool beginFlush(Pixels& p) {
   Recording& r = p.recording;
+  std::vector<Box>& damage = r.damage;
+  damage.clear();
   const bool whole = startsWhole(r.pending, p);
   // New pixels are black; a list that starts by filling them all sets them itself.
   if (p.unset && !whole) std::fill(p.data.begin(), p.data.end(), 0u);
   p.unset = false;
-  if (r.pending.ops.empty()) return;
+  if (r.pending.ops.empty()) return false;
   unregister(p);
-  std::vector<Box>& damage = r.damage;
-  damage.clear();
   damage.reserve(kMaxBoxes);  // once: the damage and the log never hold more
   r.log.reserve(kMaxLog);
   if (r.valid && whole) {
@@ -198,18 +189,22 @@ void flush(Pixels& p) {
   } else {
     damage.push_back(p.whole());
   }
-  Target t{p.data.data(), p.width, p.height, 0, {}};
+  return damage.size() == 1 && damage.front() == p.whole();
+}
+
+void paintRecorded(Pixels& p, const Box& b) {
+  const Recording& r = p.recording;
+  Target t{p.data.data(), p.width, p.height, 0, b};
   const char* text = r.pending.text.data();
-  const int64_t rows = bandRows(p.width);
-  for (const Box& b : damage) {
-    for (int64_t y = b.y0; y < b.y1; y += rows) {
-      t.clip = Box{b.x0, static_cast<int32_t>(y), b.x1,
-                   static_cast<int32_t>(std::min<int64_t>(y + rows, b.y1))};
-      for (const Op& op : r.pending.ops) {
-        if (op.box.meets(t.clip)) paintOp(t, op, text);
-      }
-    }
+  for (const Op& op : r.pending.ops) {
+    if (op.box.meets(b)) paintOp(t, op, text);
   }
+}
+
+void endFlush(Pixels& p) {
+  Recording& r = p.recording;
+  const std::vector<Box>& damage = r.damage;
+  if (r.pending.ops.empty()) return;
   if (!damage.empty()) {
     r.version = newVersion();
     if (r.logAll || r.log.size() + damage.size() > kMaxLog) {
@@ -219,13 +214,35 @@ void flush(Pixels& p) {
       r.log.insert(r.log.end(), damage.begin(), damage.end());
     }
   }
-  r.valid = whole;
+  r.valid = startsWhole(r.pending, p);
   std::swap(r.done, r.pending);
   r.pending.clear();
   // Both lists grow to the longest frame at once, so a frame allocates only when it is longer
   // than every frame before.
   r.pending.ops.reserve(r.done.ops.capacity());
   r.pending.text.reserve(r.done.text.capacity());
+}
+
+int64_t bandRows(int32_t width) {
+  return std::max<int64_t>(1, kBandBytes / (std::max<int64_t>(width, 1) * 4));
+}
+
+Box band(const Box& b, int64_t y, int64_t rows) {
+  return Box{b.x0, static_cast<int32_t>(y), b.x1,
+             static_cast<int32_t>(std::min<int64_t>(y + rows, b.y1))};
+}
+
+void paintDamage(Pixels& p) {
+  const int64_t rows = bandRows(p.width);
+  for (const Box& b : p.recording.damage) {
+    for (int64_t y = b.y0; y < b.y1; y += rows) paintRecorded(p, band(b, y, rows));
+  }
+}
+
+void flush(Pixels& p) {
+  beginFlush(p);
+  paintDamage(p);
+  endFlush(p);
 }
 
 void willWrite(Pixels& p) {

@@ -2,9 +2,10 @@
 // another) at three client sizes, with a 300-move game on 19 lines: a move's frame (the last
 // move taken back and played again, in turn, as a player does: DRAWALL, what changed drawn
 // and shown), a whole frame (a new back buffer, as a new window size brings: everything drawn
-// and shown), and an unchanged one (the loop's check finds nothing to draw). `allocs` counts
-// the heap allocations of one frame (malloc and operator new alike, everything the process
-// calls).
+// and shown), and an unchanged one (the loop's check finds nothing to draw). Times are wall
+// clock and CPU of the whole process: a large whole frame is painted by two threads. `allocs`
+// counts the heap allocations of one frame (malloc and operator new alike, everything the
+// process calls).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -74,7 +75,9 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
                                                 benchmark::Counter::kAvgIterations);
 }
 
-void sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); }
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
 
 BENCHMARK_CAPTURE(Frame, Move600, 600, 600, Part::Move)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Whole600, 600, 600, Part::Whole)->Apply(sizes);

@@ -169,6 +169,7 @@ void record(Pixels& p, Op& op, const char* text) {
     r.readsOthers = true;
     readers().push_back(&p);
   }
+  r.pending.boxes.push_back(op.box);
   r.pending.ops.push_back(std::move(op));
 }
 
@@ -196,8 +197,9 @@ void paintRecorded(Pixels& p, const Box& b) {
   const Recording& r = p.recording;
   Target t{p.data.data(), p.width, p.height, 0, b};
   const char* text = r.pending.text.data();
-  for (const Op& op : r.pending.ops) {
-    if (op.box.meets(b)) paintOp(t, op, text);
+  const std::vector<Box>& boxes = r.pending.boxes;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].meets(b)) paintOp(t, r.pending.ops[i], text);
   }
 }
 
@@ -221,6 +223,7 @@ void endFlush(Pixels& p) {
   // than every frame before.
   r.pending.ops.reserve(r.done.ops.capacity());
   r.pending.text.reserve(r.done.text.capacity());
+  r.pending.boxes.reserve(r.done.boxes.capacity());
 }
 
 int64_t bandRows(int32_t width) {

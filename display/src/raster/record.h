@@ -49,13 +49,16 @@ struct Op {
   uint64_t hash = 0;
 };
 
-// The operations of one flush, their text bytes kept beside them.
+// The operations of one flush, their text bytes kept beside them, and their boxes in a row of
+// their own: a band's painting looks through all boxes and touches only the operations it meets.
 struct OpList {
   std::vector<Op> ops;
   std::vector<char> text;
+  std::vector<Box> boxes;  // boxes[i] == ops[i].box
   void clear() {
     ops.clear();
     text.clear();
+    boxes.clear();
   }
 };
 

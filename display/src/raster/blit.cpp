@@ -146,38 +146,42 @@ bool sameShow(const Recording& w, const Op& op, const Recording& source) {
          op.v[2] == op.v[6] && op.v[3] == op.v[7];
 }
 
-// A whole repaint of the source copied unscaled onto a window goes band by band: each band is
-// painted, copied and handed to the window system while it is still in the cache, instead of
-// three passes over memory (a 2500-pixel frame is 25 MB). Returns the window box it copied.
-// A large frame is split between two threads, each taking the bands of half the rows: the work
-// waits on memory, which one core alone cannot keep busy.
-Box showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, const Box& all) {
+// Box b of a source moved by (dx, dy) onto the window, in 64 bits: the copy's offsets are the
+// caller's and may be anything.
+Box movedOnto(const Box& b, int64_t dx, int64_t dy, const Pixels& window) {
+  return boxWithin(b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy, window.width, window.height);
+}
+
+// One box of the source repainted and copied unscaled onto the window, where it lands inside
+// `target`, goes band by band: each band is painted, copied and handed to the window system
+// while it is still in the cache, instead of three passes over memory (a 2500-pixel frame is
+// 25 MB). A large box is split between two threads, each taking the bands of half its rows: the
+// work waits on memory, which one core alone cannot keep busy.
+void showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, const Box& area,
+                 const Box& target) {
   const bool take = onWindowRowsBegin != nullptr && onWindowRowsBegin(id);
-  const bool large = int64_t{window.width} * window.height >= kStreamPixels;
+  const bool large = int64_t{area.x1 - area.x0} * (area.y1 - area.y0) >= kStreamPixels;
   const Target ts{source.data.data(), source.width, source.height, 0, source.whole()};
   const int64_t dx = int64_t{op.v[0]} - op.v[4];
   const int64_t dy = int64_t{op.v[1]} - op.v[5];
-  const int64_t rows = bandRows(source.width);
-  const auto run = [&](int64_t from, int64_t to) {
+  const int64_t rows = bandRows(area.x1 - area.x0);
+  const auto at = [](Pixels& p, int64_t x, int64_t y) { return p.data.data() + y * p.width + x; };
+  const auto run = [&](int64_t first, int64_t end) {
     Target td{window.data.data(), window.width, window.height, id, window.whole()};
-    for (int64_t y = from; y < to; y += rows) {
-      const Box b = band(source.whole(), y, rows);
+    for (int64_t y = first; y < end; y += rows) {
+      const Box b = band(area, y, rows);
       paintRecorded(source, b);
-      td.clip = boxWithin(b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy, window.width, window.height)
-                    .cut(all);
+      td.clip = movedOnto(b, dx, dy, window).cut(target);
       if (td.clip.empty()) continue;
       const Box& c = td.clip;
       const auto n = static_cast<size_t>(c.x1 - c.x0);
-      const auto at = [](Pixels& p, int64_t x, int64_t y) {
-        return p.data.data() + y * p.width + x;
-      };
       const uint32_t* from = at(source, c.x0 - dx, c.y0 - dy);
       bool asIs = op.mode == CopyMode::Plain || op.mode == CopyMode::Keyed;
       for (int64_t row = 0; asIs && row < c.y1 - c.y0; ++row) {
         asIs = op.mode == CopyMode::Plain || !holds(from + row * source.width, n, op.key);
       }
       if (asIs) {
-        // The window's rows become the band's (a large window's stored past the cache), and the
+        // The window's rows become the band's (a large box's stored past the cache), and the
         // window system takes them from the band, still in the cache.
         for (int64_t row = 0; row < c.y1 - c.y0; ++row) {
           uint32_t* to = at(window, c.x0, c.y0 + row);
@@ -196,22 +200,24 @@ Box showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, const
       if (take) onWindowRows(id, c, at(window, c.x0, c.y0), window.width);
     }
   };
-  const int64_t bands = (int64_t{source.height} + rows - 1) / rows;
-  const int64_t middle = std::min<int64_t>(bands / 2 * rows, source.height);
+  const int64_t bands = (int64_t{area.y1} - area.y0 + rows - 1) / rows;
+  const int64_t middle = std::min<int64_t>(area.y0 + bands / 2 * rows, area.y1);
   std::optional<std::jthread> other;
   if (large && bands >= 2) {
     try {
-      other.emplace(run, middle, int64_t{source.height});
+      other.emplace(run, middle, int64_t{area.y1});
     } catch (const std::system_error&) {
       // No second thread: this one takes every band.
     }
   }
-  run(0, other ? middle : source.height);
-  return all;
+  run(area.y0, other ? middle : area.y1);
 }
 
 // A bitmap copied onto a window, its recording flushed first: where the window shows the same
 // copy of an earlier version of that bitmap, only the boxes changed since are copied and shown.
+// When the copy is unscaled and the flush repaints all the window lacks (the whole bitmap, or
+// what changed since the window's last copy), each box it repaints goes band by band straight
+// onto the window.
 void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
   Target td{window.data.data(), window.width, window.height, id, window.whole()};
   Target ts{source.data.data(), source.width, source.height, 0, source.whole()};
@@ -221,21 +227,27 @@ void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
   boxes.clear();
   boxes.reserve(kMaxLog);  // once: the log never holds more
   const Box all = op.box.cut(window.whole());
+  const int64_t dx = int64_t{op.v[0]} - op.v[4];
+  const int64_t dy = int64_t{op.v[1]} - op.v[5];
   const bool unscaled = op.v[2] == op.v[6] && op.v[3] == op.v[7];
-  if (beginFlush(source) && unscaled && !all.empty()) {
-    boxes.push_back(showInBands(window, id, op, source, all));
+  // The window lacks only what this flush changes when it shows the last version copied.
+  const bool inStep = sameShow(w, op, s) && s.log.empty();
+  const bool whole = beginFlush(source);
+  const std::vector<Box>& damage = s.damage;
+  if (unscaled && (whole || inStep)) {
+    // The damage boxes never meet, nor do the window boxes they land on.
+    for (const Box& area : damage) {
+      const Box target = whole ? all : movedOnto(area, dx, dy, window).cut(all);
+      showInBands(window, id, op, source, area, target);
+      if (!target.empty()) boxes.push_back(target);
+    }
     endFlush(source);
   } else {
     paintDamage(source);
     endFlush(source);
     if (sameShow(w, op, s)) {
-      // In 64 bits: the copy's offsets are the caller's and may be anything.
-      const int64_t dx = int64_t{op.v[0]} - op.v[4];
-      const int64_t dy = int64_t{op.v[1]} - op.v[5];
       for (const Box& b : s.log) {
-        const Box moved =
-            boxWithin(b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy, window.width, window.height)
-                .cut(all);
+        const Box moved = movedOnto(b, dx, dy, window).cut(all);
         if (!moved.empty()) boxes.push_back(moved);
       }
     } else if (!all.empty()) {

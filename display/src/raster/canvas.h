@@ -24,14 +24,9 @@ namespace display::raster {
 // needs them, most often by the whole fill every frame starts with, not by a zero fill first.
 template <class T>
 struct UnsetAllocator : std::allocator<T> {
-  using value_type = T;
   UnsetAllocator() = default;
   template <class U>
   explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/) noexcept {}
-  template <class U>
-  struct rebind {
-    using other = UnsetAllocator<U>;
-  };
   template <class U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;

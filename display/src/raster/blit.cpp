@@ -3,15 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "raster/canvas.h"
 #include "raster/paint.h"
 #include "raster/raster.h"
 #include "raster/screen.h"
+#include "raster/second_thread.h"
 #include "raster/stream.h"
 
 namespace display::raster {
@@ -202,15 +200,11 @@ void showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, cons
   };
   const int64_t bands = (int64_t{area.y1} - area.y0 + rows - 1) / rows;
   const int64_t middle = std::min<int64_t>(area.y0 + bands / 2 * rows, area.y1);
-  std::optional<std::jthread> other;
   if (large && bands >= 2) {
-    try {
-      other.emplace(run, middle, int64_t{area.y1});
-    } catch (const std::system_error&) {
-      // No second thread: this one takes every band.
-    }
+    inTwo(area.y0, middle, area.y1, run);
+  } else {
+    run(area.y0, area.y1);
   }
-  run(area.y0, other ? middle : area.y1);
 }
 
 // A bitmap copied onto a window, its recording flushed first: where the window shows the same

@@ -1,10 +1,13 @@
 // Frames of the board view in a real window (SDL's offscreen one unless SDL_VIDEODRIVER names
 // another) at three client sizes, with a 300-move game on 19 lines: a move's frame (the last
 // move taken back and played again, in turn, as a player does: DRAWALL, what changed drawn
-// and shown), a whole frame (a new back buffer, as a new window size brings: everything drawn
-// and shown), and an unchanged one (the loop's check finds nothing to draw). `allocs` counts
-// the heap allocations of one frame (malloc and operator new alike, everything the process
-// calls).
+// and shown), a full frame (another game of 300 moves in turn with the first, as a loaded game
+// brings: every stone and number moves, the board is drawn and shown anew), a whole frame (a
+// new back buffer, as a new window size brings: everything drawn and shown), and an unchanged
+// one (the loop's check finds nothing to draw). Times are wall
+// clock and CPU of the whole process: a large whole frame is painted by two threads. `allocs`
+// counts the heap allocations of one frame (malloc and operator new alike, everything the
+// process calls).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,9 +35,11 @@ struct Board {
   tirvo::rules::NoSignals signals;
   std::unique_ptr<tirvo::rules::Game> game = support::randomGame(signals, 19, 300, 14);
   View view{*game};
+  std::unique_ptr<tirvo::rules::Game> other = support::randomGame(signals, 19, 300, 15);
+  View otherView{*other};
 };
 
-enum class Part { Move, Whole, Unchanged };
+enum class Part { Move, Full, Whole, Unchanged };
 
 void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
   Board board(width, height);
@@ -61,6 +66,13 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
       case Part::Move:
         benchmark::DoNotOptimize(move());
         break;
+      case Part::Full: {
+        View& view = back ? board.otherView : board.view;
+        back = !back;
+        view.refit();  // the other view's picture is stale: the back buffer shows this one's
+        benchmark::DoNotOptimize(view.showChanged(false));
+        break;
+      }
       case Part::Whole:
         display::WINCREATEMAIN();
         benchmark::DoNotOptimize(board.view.showChanged(false));
@@ -74,15 +86,20 @@ void Frame(benchmark::State& state, int32_t width, int32_t height, Part part) {
                                                 benchmark::Counter::kAvgIterations);
 }
 
-void sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); }
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
 
 BENCHMARK_CAPTURE(Frame, Move600, 600, 600, Part::Move)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Full600, 600, 600, Part::Full)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Whole600, 600, 600, Part::Whole)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Unchanged600, 600, 600, Part::Unchanged)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Move1250x1000, 1250, 1000, Part::Move)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Full1250x1000, 1250, 1000, Part::Full)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Whole1250x1000, 1250, 1000, Part::Whole)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Unchanged1250x1000, 1250, 1000, Part::Unchanged)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Move2500, 2500, 2500, Part::Move)->Apply(sizes);
+BENCHMARK_CAPTURE(Frame, Full2500, 2500, 2500, Part::Full)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Whole2500, 2500, 2500, Part::Whole)->Apply(sizes);
 BENCHMARK_CAPTURE(Frame, Unchanged2500, 2500, 2500, Part::Unchanged)->Apply(sizes);
 

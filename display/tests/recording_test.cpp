@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/colors.h"
@@ -174,6 +175,42 @@ TEST(Recording, EqualsDrawingEverythingAtOnce) {
       }
       DRAWBMP(s.tracked, &s.screens[0], 0, 0, s.w, s.h, 0, 0, s.w, s.h, 0x000100);
       DRAWBMP(s.reference, &s.screens[1], 0, 0, s.w, s.h, 0, 0, s.w, s.h, 0x000100);
+      expectSame(s, frame);
+      if (HasFatalFailure()) return;
+    }
+    RELEASEBMP(s.source);
+  }
+}
+
+// A frame repainted whole and copied onto a window goes band by band (a large one by two
+// threads, its window rows streamed); a band with the colour key in it takes the keyed copy, one
+// without it the plain one. The window and the bitmap equal those of a frame painted first and
+// copied after, at a size of one band and at one of many.
+TEST(Recording, AFrameShownBandByBandEqualsOneShownAfterPainting) {
+  raster::onWindowPainted = nullptr;
+  raster::onWindowRowsBegin = nullptr;
+  SETFONTSIZE(0, 9);
+  for (const auto& [w, h] : {std::pair{50, 40}, std::pair{1100, 960}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    Random r(7);
+    Surfaces s;
+    s.make(w, h);
+    s.source = CREATEBMP(12, 12, WHITE);
+    for (int frame = 0; frame < 6; ++frame) {
+      // Frames 0 and 3 on new bitmaps: their pixels are set by the first flush alone.
+      if (frame == 3) s.make(w, h);
+      std::vector<Step> scene;
+      for (int i = r.in(20, 60); i > 0; --i) scene.push_back(r.step(w, h));
+      // Frames 1 and 4 start without a fill of everything, so they are repainted whole too. Key
+      // pixels come from the scene's colours.
+      const uint32_t background = r.color();
+      for (PBITMAP B : {s.tracked, s.reference}) {
+        if (frame % 3 != 1) BAR(B, 0, 0, w, h, background);
+        for (const Step& step : scene) draw(B, s.source, step);
+      }
+      getPixel(s.reference, 0, 0);  // painted before the copy
+      DRAWBMP(s.tracked, &s.screens[0], 0, 0, w, h, 0, 0, w, h, 0x000100);
+      DRAWBMP(s.reference, &s.screens[1], 0, 0, w, h, 0, 0, w, h, 0x000100);
       expectSame(s, frame);
       if (HasFatalFailure()) return;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,29 @@ TEST_F(Blend, ScaledBlendCoversTheDestinationRectangle) {
     EXPECT_EQ(getPixel(d, 13, y), 0x646464u);
   }
   EXPECT_EQ(getPixel(d, 10, 22), 0x646464u);
+}
+
+// Text edges blend runs of pixels four at a time: each pixel exactly as blendPixel alone, for
+// coverages from none to full and runs that end mid-way through four.
+TEST_F(Blend, CoverageRunsBlendAsPixelByPixel) {
+  std::mt19937 rng(5);
+  const auto byte = [&rng] { return static_cast<uint32_t>(rng() & 0xFF); };
+  for (size_t n = 0; n <= 11; ++n) {
+    for (int round = 0; round < 200; ++round) {
+      const uint32_t color = byte() | byte() << 8 | byte() << 16;
+      std::vector<uint32_t> pixels(n);
+      std::vector<uint8_t> cover(n);
+      for (size_t i = 0; i < n; ++i) {
+        pixels[i] = byte() | byte() << 8 | byte() << 16;
+        const uint32_t kind = byte() % 4;  // none and full as often as a partial coverage
+        cover[i] = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : byte());
+      }
+      std::vector<uint32_t> expected = pixels;
+      for (size_t i = 0; i < n; ++i) expected[i] = raster::blendPixel(color, pixels[i], cover[i]);
+      raster::blendCoverage(pixels.data(), cover.data(), n, color);
+      ASSERT_EQ(pixels, expected) << n << " pixels, colour " << color;
+    }
+  }
 }
 
 TEST(Surface, NilReleasedAndEmptySurfacesAreSafe) {

@@ -14,6 +14,7 @@
 #include "display/colors.h"
 #include "display/events.h"
 #include "display/font.h"
+#include "display/shapes.h"
 #include "display/surface.h"
 #include "display/timer.h"
 #include "display_internal.h"
@@ -110,6 +111,43 @@ TEST_F(Window, FreshwinShowsWhatWasDrawn) {
   const std::vector<uint32_t> screen = shown(w, h);
   EXPECT_EQ(std::count(screen.begin(), screen.end(), 0x0000FFu),
             static_cast<std::ptrdiff_t>(screen.size()));
+}
+
+// Frames repainted whole reach the surface band by band (at this size by two threads, the
+// surface's rows streamed): what it shows is the window's pixels, through a new back buffer,
+// key-coloured pixels that keep what the window showed, and a small change after.
+TEST_F(Window, ALargeFrameShowsItsWindowPixels) {
+  constexpr int32_t kW = 1100;
+  constexpr int32_t kH = 960;
+  CREATEWIN(kW, kH, kForeground, kBackground);
+  drain();
+  const auto expectShown = [&](const char* what) {
+    int w = 0, h = 0;
+    const std::vector<uint32_t> screen = shown(w, h);
+    int32_t pw = 0, ph = 0;
+    const uint32_t* pixels = raster::windowPixels(_HW, pw, ph);
+    ASSERT_EQ(w, kW) << what;
+    ASSERT_EQ(h, kH) << what;
+    ASSERT_EQ(pw, kW) << what;
+    ASSERT_EQ(ph, kH) << what;
+    EXPECT_EQ(screen, std::vector<uint32_t>(pixels, pixels + static_cast<size_t>(kW) * kH)) << what;
+  };
+  const auto draw = [&](uint32_t background, uint32_t stripe) {
+    CLEAR(_PMAIN, background);
+    for (int32_t y = 0; y < kH; y += 97) BAR(_PMAIN, 0, y, kW, 5, stripe);
+    BAR(_PMAIN, 13, 20, 300, 700, _PMAIN->COLOR);  // key-coloured: the window keeps its pixels
+    DRAWTEXTXY(_PMAIN, "1234", 500, 400, 0x2040A0);
+  };
+  draw(0x0000FF, 0x00FF00);
+  FRESHWIN();
+  expectShown("first frame");
+  WINCREATEMAIN();
+  draw(0xFF0000, 0x00FFFF);
+  FRESHWIN();
+  expectShown("a new back buffer");
+  BAR(_PMAIN, 600, 500, 40, 30, 0x123456);
+  FRESHWIN();
+  expectShown("a small change");
 }
 
 TEST_F(Window, NeverPlacedOffTheScreen) {

@@ -8,6 +8,9 @@
 #include "raster/canvas.h"
 #include "raster/paint.h"
 #include "raster/raster.h"
+#include "raster/screen.h"
+#include "raster/second_thread.h"
+#include "raster/stream.h"
 
 namespace display::raster {
 namespace {
@@ -18,12 +21,13 @@ int64_t sample(int64_t start, int64_t i, int64_t n, int64_t m) {
 }
 
 // Buffers kept between copies, so a copy allocates only when it is larger than any before.
+// Per thread: a frame's bands may be painted by two.
 std::vector<uint32_t>& snapshotBuffer() {
-  static std::vector<uint32_t> pixels;
+  thread_local std::vector<uint32_t> pixels;
   return pixels;
 }
 std::vector<int64_t>& columnBuffer() {
-  static std::vector<int64_t> columns;
+  thread_local std::vector<int64_t> columns;
   return columns;
 }
 
@@ -80,7 +84,6 @@ constexpr size_t kChunk = 16;
 void keyedChunk(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t key) {
   for (size_t i = 0; i < kChunk; ++i) d[i] = s[i] == key ? d[i] : s[i];
 }
-
 }  // namespace
 
 void paintCopy(const Target& td, int32_t xd, int32_t yd, int32_t wd, int32_t hd, const Target& ts,
@@ -141,8 +144,74 @@ bool sameShow(const Recording& w, const Op& op, const Recording& source) {
          op.v[2] == op.v[6] && op.v[3] == op.v[7];
 }
 
-// A bitmap copied onto a window: where the window shows the same copy of an earlier version of
-// that bitmap, only the boxes changed since are copied and shown.
+// Box b of a source moved by (dx, dy) onto the window, in 64 bits: the copy's offsets are the
+// caller's and may be anything.
+Box movedOnto(const Box& b, int64_t dx, int64_t dy, const Pixels& window) {
+  return boxWithin(b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy, window.width, window.height);
+}
+
+// One box of the source repainted and copied unscaled onto the window, where it lands inside
+// `target`, goes band by band: each band is painted, copied and handed to the window system
+// while it is still in the cache, instead of three passes over memory (a 2500-pixel frame is
+// 25 MB). A large box is split between two threads, each taking the bands of half its rows: the
+// work waits on memory, which one core alone cannot keep busy.
+void showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, const Box& area,
+                 const Box& target) {
+  const bool take = onWindowRowsBegin != nullptr && onWindowRowsBegin(id);
+  const bool large = int64_t{area.x1 - area.x0} * (area.y1 - area.y0) >= kStreamPixels;
+  const Target ts{source.data.data(), source.width, source.height, 0, source.whole()};
+  const int64_t dx = int64_t{op.v[0]} - op.v[4];
+  const int64_t dy = int64_t{op.v[1]} - op.v[5];
+  const int64_t rows = bandRows(area.x1 - area.x0);
+  const auto at = [](Pixels& p, int64_t x, int64_t y) { return p.data.data() + y * p.width + x; };
+  const auto run = [&](int64_t first, int64_t end) {
+    Target td{window.data.data(), window.width, window.height, id, window.whole()};
+    for (int64_t y = first; y < end; y += rows) {
+      const Box b = band(area, y, rows);
+      paintRecorded(source, b);
+      td.clip = movedOnto(b, dx, dy, window).cut(target);
+      if (td.clip.empty()) continue;
+      const Box& c = td.clip;
+      const auto n = static_cast<size_t>(c.x1 - c.x0);
+      const uint32_t* from = at(source, c.x0 - dx, c.y0 - dy);
+      bool asIs = op.mode == CopyMode::Plain || op.mode == CopyMode::Keyed;
+      for (int64_t row = 0; asIs && row < c.y1 - c.y0; ++row) {
+        asIs = op.mode == CopyMode::Plain || !holds(from + row * source.width, n, op.key);
+      }
+      if (asIs) {
+        // The window's rows become the band's (a large box's stored past the cache), and the
+        // window system takes them from the band, still in the cache.
+        for (int64_t row = 0; row < c.y1 - c.y0; ++row) {
+          uint32_t* to = at(window, c.x0, c.y0 + row);
+          if (large) {
+            streamCopy(to, from + row * source.width, n);
+          } else {
+            std::copy_n(from + row * source.width, n, to);
+          }
+        }
+        if (large) endStream();
+        if (take) onWindowRows(id, c, from, source.width);
+        continue;
+      }
+      paintCopy(td, op.v[0], op.v[1], op.v[2], op.v[3], ts, op.v[4], op.v[5], op.v[6], op.v[7],
+                op.mode, op.key);
+      if (take) onWindowRows(id, c, at(window, c.x0, c.y0), window.width);
+    }
+  };
+  const int64_t bands = (int64_t{area.y1} - area.y0 + rows - 1) / rows;
+  const int64_t middle = std::min<int64_t>(area.y0 + bands / 2 * rows, area.y1);
+  if (large && bands >= 2) {
+    inTwo(area.y0, middle, area.y1, run);
+  } else {
+    run(area.y0, area.y1);
+  }
+}
+
+// A bitmap copied onto a window, its recording flushed first: where the window shows the same
+// copy of an earlier version of that bitmap, only the boxes changed since are copied and shown.
+// When the copy is unscaled and the flush repaints all the window lacks (the whole bitmap, or
+// what changed since the window's last copy), each box it repaints goes band by band straight
+// onto the window.
 void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
   Target td{window.data.data(), window.width, window.height, id, window.whole()};
   Target ts{source.data.data(), source.width, source.height, 0, source.whole()};
@@ -152,23 +221,37 @@ void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
   boxes.clear();
   boxes.reserve(kMaxLog);  // once: the log never holds more
   const Box all = op.box.cut(window.whole());
-  if (sameShow(w, op, s)) {
-    // In 64 bits: the copy's offsets are the caller's and may be anything.
-    const int64_t dx = int64_t{op.v[0]} - op.v[4];
-    const int64_t dy = int64_t{op.v[1]} - op.v[5];
-    for (const Box& b : s.log) {
-      const Box moved =
-          boxWithin(b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy, window.width, window.height)
-              .cut(all);
-      if (!moved.empty()) boxes.push_back(moved);
+  const int64_t dx = int64_t{op.v[0]} - op.v[4];
+  const int64_t dy = int64_t{op.v[1]} - op.v[5];
+  const bool unscaled = op.v[2] == op.v[6] && op.v[3] == op.v[7];
+  // The window lacks only what this flush changes when it shows the last version copied.
+  const bool inStep = sameShow(w, op, s) && s.log.empty();
+  const bool whole = beginFlush(source);
+  const std::vector<Box>& damage = s.damage;
+  if (unscaled && (whole || inStep)) {
+    // The damage boxes never meet, nor do the window boxes they land on.
+    for (const Box& area : damage) {
+      const Box target = whole ? all : movedOnto(area, dx, dy, window).cut(all);
+      showInBands(window, id, op, source, area, target);
+      if (!target.empty()) boxes.push_back(target);
     }
-  } else if (!all.empty()) {
-    boxes.push_back(all);
-  }
-  for (const Box& b : boxes) {
-    td.clip = b;
-    paintCopy(td, op.v[0], op.v[1], op.v[2], op.v[3], ts, op.v[4], op.v[5], op.v[6], op.v[7],
-              op.mode, op.key);
+    endFlush(source);
+  } else {
+    paintDamage(source);
+    endFlush(source);
+    if (sameShow(w, op, s)) {
+      for (const Box& b : s.log) {
+        const Box moved = movedOnto(b, dx, dy, window).cut(all);
+        if (!moved.empty()) boxes.push_back(moved);
+      }
+    } else if (!all.empty()) {
+      boxes.push_back(all);
+    }
+    for (const Box& b : boxes) {
+      td.clip = b;
+      paintCopy(td, op.v[0], op.v[1], op.v[2], op.v[3], ts, op.v[4], op.v[5], op.v[6], op.v[7],
+                op.mode, op.key);
+    }
   }
   w.shownVersion = s.version;
   w.shownCopy = op;
@@ -192,12 +275,16 @@ void submitCopy(uint32_t dd, uint32_t sd, Op& op) {
   op.box = boxWithin(xd, yd, int64_t{xd} + wd, int64_t{yd} + hd, INT32_MAX, INT32_MAX);
   Pixels* source = s->isWindow ? nullptr : s->bitmap.get();
   if (source != nullptr && !source->data.empty()) {
-    flush(*source);
     if (d->isWindow) {
       Pixels* window = d->window != 0 ? windowBuffer(d->window) : nullptr;
-      if (window != nullptr && !window->data.empty()) showCopy(*window, d->window, op, *source);
+      if (window != nullptr && !window->data.empty()) {
+        showCopy(*window, d->window, op, *source);
+      } else {
+        flush(*source);
+      }
       return;
     }
+    flush(*source);
     if (d->bitmap.get() != source) {
       op.source = s->bitmap;
       op.sourceVersion = source->recording.version;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "raster/box.h"
@@ -19,12 +20,30 @@ struct Font;  // a built font with its glyph cache (platform/platform.h)
 
 namespace display::raster {
 
+// Leaves the elements of a resize unset: a new bitmap's pixels are set by the flush that first
+// needs them, most often by the whole fill every frame starts with, not by a zero fill first.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  UnsetAllocator() = default;
+  template <class U>
+  explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+
 // A pixel buffer: row-major, width x height colours. An off-screen bitmap's drawing is
 // recorded and its pixels are current only after a flush (raster/record.h).
 struct Pixels {
   int32_t width = 0;
   int32_t height = 0;
-  std::vector<uint32_t> data;
+  std::vector<uint32_t, UnsetAllocator<uint32_t>> data;
+  bool unset = false;  // the data is not set yet: the pixels are black, and a flush sets them
   Recording recording;
   Box whole() const { return {0, 0, width, height}; }
 };

@@ -118,7 +118,8 @@ uint32_t createBitmap(int32_t width, int32_t height) {
   auto pixels = std::make_shared<Pixels>();
   pixels->width = width;
   pixels->height = height;
-  pixels->data.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  pixels->data.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  pixels->unset = true;
   written(*pixels);
   return objects().bitmaps.add(std::move(pixels));
 }

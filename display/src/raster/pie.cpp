@@ -85,8 +85,9 @@ void drawWhole(const Target& t, const Ellipse& e, const Paint& pen, const Paint&
   const int64_t y0 = std::max<int64_t>(e.top, t.clip.y0);
   const int64_t y1 = std::min<int64_t>(e.bottom, t.clip.y1);
   if (y0 >= y1) return;
-  // The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls.
-  static std::vector<Span> spans;
+  // The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls (one
+  // per thread: a frame's bands may be painted by two).
+  thread_local std::vector<Span> spans;
   spans.clear();
   for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
   for (int64_t y = y0; y < y1; ++y) {

@@ -8,7 +8,48 @@
 
 #include "raster/paint.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace display::raster {
+
+namespace {
+
+#if defined(__SSE2__)
+// blendPixel on four pixels in 16-bit lanes: every product and sum of it stays below 65536, and
+// the top bytes, 0 in colour and pixels alike, stay 0.
+void blendFour(uint32_t* d, const uint8_t* cover, uint32_t color) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  uint32_t four = 0;
+  std::memcpy(&four, cover, sizeof four);
+  __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+  a = _mm_unpacklo_epi8(a, a);
+  a = _mm_unpacklo_epi16(a, a);  // each coverage byte four times, once per channel
+  const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const auto two = [&](__m128i p, __m128i opacity) {
+    const __m128i t = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(c, opacity),
+                      _mm_mullo_epi16(p, _mm_sub_epi16(_mm_set1_epi16(255), opacity))),
+        _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  const __m128i low = two(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(a, zero));
+  const __m128i high = two(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(a, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
+}
+#endif
+
+}  // namespace
+
+void blendCoverage(uint32_t* d, const uint8_t* cover, size_t n, uint32_t color) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) blendFour(d + i, cover + i, color);
+#endif
+  for (; i < n; ++i) d[i] = blendPixel(color, d[i], cover[i]);
+}
 
 // A few pixels one by one, then the filled part copied onto what follows, doubling each time:
 // memcpy writes long runs at memory speed.

@@ -33,6 +33,9 @@ inline uint32_t blendPixel(uint32_t s, uint32_t d, uint32_t opacity) {
   }
   return out;
 }
+// d[i] := blendPixel(color, d[i], cover[i]) for the n pixels, four at a time where the
+// processor has the vector instructions (glyph edges blend thousands of pixels a frame).
+void blendCoverage(uint32_t* d, const uint8_t* cover, size_t n, uint32_t color);
 void fillPixels(uint32_t* p, size_t n, uint32_t c);  // p[0..n-1] := c
 // Paints columns x0..x1 of row y (inclusive, clipped) in colour c.
 void fillSpan(const Target& t, int64_t y, int64_t x0, int64_t x1, uint32_t c);

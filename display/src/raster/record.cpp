@@ -169,16 +169,20 @@ void record(Pixels& p, Op& op, const char* text) {
     r.readsOthers = true;
     readers().push_back(&p);
   }
+  r.pending.boxes.push_back(op.box);
   r.pending.ops.push_back(std::move(op));
 }
 
-void flush(Pixels& p) {
+bool beginFlush(Pixels& p) {
   Recording& r = p.recording;
-  if (r.pending.ops.empty()) return;
-  unregister(p);
-  const bool whole = startsWhole(r.pending, p);
   std::vector<Box>& damage = r.damage;
   damage.clear();
+  const bool whole = startsWhole(r.pending, p);
+  // New pixels are black; a list that starts by filling them all sets them itself.
+  if (p.unset && !whole) std::fill(p.data.begin(), p.data.end(), 0u);
+  p.unset = false;
+  if (r.pending.ops.empty()) return false;
+  unregister(p);
   damage.reserve(kMaxBoxes);  // once: the damage and the log never hold more
   r.log.reserve(kMaxLog);
   if (r.valid && whole) {
@@ -186,14 +190,23 @@ void flush(Pixels& p) {
   } else {
     damage.push_back(p.whole());
   }
-  Target t{p.data.data(), p.width, p.height, 0, {}};
+  return damage.size() == 1 && damage.front() == p.whole();
+}
+
+void paintRecorded(Pixels& p, const Box& b) {
+  const Recording& r = p.recording;
+  Target t{p.data.data(), p.width, p.height, 0, b};
   const char* text = r.pending.text.data();
-  for (const Box& b : damage) {
-    t.clip = b;
-    for (const Op& op : r.pending.ops) {
-      if (op.box.meets(b)) paintOp(t, op, text);
-    }
+  const std::vector<Box>& boxes = r.pending.boxes;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].meets(b)) paintOp(t, r.pending.ops[i], text);
   }
+}
+
+void endFlush(Pixels& p) {
+  Recording& r = p.recording;
+  const std::vector<Box>& damage = r.damage;
+  if (r.pending.ops.empty()) return;
   if (!damage.empty()) {
     r.version = newVersion();
     if (r.logAll || r.log.size() + damage.size() > kMaxLog) {
@@ -203,13 +216,36 @@ void flush(Pixels& p) {
       r.log.insert(r.log.end(), damage.begin(), damage.end());
     }
   }
-  r.valid = whole;
+  r.valid = startsWhole(r.pending, p);
   std::swap(r.done, r.pending);
   r.pending.clear();
   // Both lists grow to the longest frame at once, so a frame allocates only when it is longer
   // than every frame before.
   r.pending.ops.reserve(r.done.ops.capacity());
   r.pending.text.reserve(r.done.text.capacity());
+  r.pending.boxes.reserve(r.done.boxes.capacity());
+}
+
+int64_t bandRows(int32_t width) {
+  return std::max<int64_t>(1, kBandBytes / (std::max<int64_t>(width, 1) * 4));
+}
+
+Box band(const Box& b, int64_t y, int64_t rows) {
+  return Box{b.x0, static_cast<int32_t>(y), b.x1,
+             static_cast<int32_t>(std::min<int64_t>(y + rows, b.y1))};
+}
+
+void paintDamage(Pixels& p) {
+  const int64_t rows = bandRows(p.width);
+  for (const Box& b : p.recording.damage) {
+    for (int64_t y = b.y0; y < b.y1; y += rows) paintRecorded(p, band(b, y, rows));
+  }
+}
+
+void flush(Pixels& p) {
+  beginFlush(p);
+  paintDamage(p);
+  endFlush(p);
 }
 
 void willWrite(Pixels& p) {

@@ -49,13 +49,16 @@ struct Op {
   uint64_t hash = 0;
 };
 
-// The operations of one flush, their text bytes kept beside them.
+// The operations of one flush, their text bytes kept beside them, and their boxes in a row of
+// their own: a band's painting looks through all boxes and touches only the operations it meets.
 struct OpList {
   std::vector<Op> ops;
   std::vector<char> text;
+  std::vector<Box> boxes;  // boxes[i] == ops[i].box
   void clear() {
     ops.clear();
     text.clear();
+    boxes.clear();
   }
 };
 
@@ -84,7 +87,21 @@ struct Recording {
 uint64_t newVersion();  // a version no bitmap had before
 // Records op on p (text: its n = op.length bytes, copied), flushing first whatever reads p.
 void record(Pixels& p, Op& op, const char* text);
-void flush(Pixels& p);      // draws what p recorded; its pixels are then current
+void flush(Pixels& p);  // draws what p recorded; its pixels are then current
+// A flush in steps, for a reader that takes the pixels band by band while they are still in
+// the cache: beginFlush finds what to paint and says whether that is all of p; paintRecorded
+// paints the list over a box of it, paintDamage over all of it; endFlush ends the flush once
+// everything is painted. Nothing else may touch p in between.
+bool beginFlush(Pixels& p);
+void paintRecorded(Pixels& p, const Box& b);
+void paintDamage(Pixels& p);
+void endFlush(Pixels& p);
+// A flush paints every operation over a band of rows of about kBandBytes before the next band,
+// so the band stays in the cache while the whole list goes over it: a 2500-pixel frame is
+// 25 MB, and text or stones painted after a whole fill would otherwise wait on memory.
+inline constexpr int64_t kBandBytes = int64_t{256} * 1024;
+int64_t bandRows(int32_t width);                  // rows of a band on a bitmap this wide, >= 1
+Box band(const Box& b, int64_t y, int64_t rows);  // rows y..y+rows-1 of b, cut to b
 void willWrite(Pixels& p);  // before writing p's pixels directly: its drawing and its readers done
 void written(Pixels& p);    // p's pixels were written directly: its list is no longer theirs
 bool sameOp(const Op& a, const char* ta, const Op& b, const char* tb);

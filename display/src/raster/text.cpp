@@ -2,6 +2,7 @@
 #include "raster/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -56,13 +57,26 @@ void paintGlyph(const Target& t, const platform::Font& font, const platform::Gly
   for (int64_t row = row0; row < row1; ++row) {
     const uint8_t* cover = g.coverage.data() + (row - y - g.top) * g.width - (x + g.left);
     uint32_t* out = t.pixels + row * t.width;
-    for (int64_t col = col0; col < col1; ++col) {
+    for (int64_t col = col0; col < col1;) {
+      // Eight pixels at a time: most of a glyph is bare or fully covered, the rest blends.
+      if (col + 8 <= col1) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, cover + col, sizeof eight);
+        if (eight == ~uint64_t{0}) {
+          std::fill_n(out + col, 8, color);
+        } else if (eight != 0) {
+          blendCoverage(out + col, cover + col, 8, color);
+        }
+        col += 8;
+        continue;
+      }
       const uint8_t a = cover[col];
       if (a == 255) {
         out[col] = color;
       } else if (a != 0) {
         out[col] = blendPixel(color, out[col], a);
       }
+      ++col;
     }
   }
 }

@@ -50,6 +50,8 @@ bool startVideo() {
   }
   if (postedType == 0) postedType = SDL_RegisterEvents(1);
   raster::onWindowPainted = showBoxes;  // a painted frame goes straight onto the screen
+  raster::onWindowRowsBegin = beginRows;
+  raster::onWindowRows = takeRows;
   return true;
 }
 

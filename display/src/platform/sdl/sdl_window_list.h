@@ -28,6 +28,9 @@ struct LiveWindow {
   const SDL_Surface* shown = nullptr;
   int32_t shownWidth = 0;
   int32_t shownHeight = 0;
+  // The surface a frame's boxes go into while it hands them over one by one (beginRows to
+  // showBoxes).
+  SDL_Surface* rows = nullptr;
 };
 
 // The size and kind values of size events.
@@ -60,6 +63,13 @@ void reportSize(uint32_t id, int32_t width, int32_t height, int32_t kind);
 void showAgain(uint32_t id);  // repaints the window from its last frame
 // Shows count boxes of the window's last frame that changed; the whole frame on a new surface.
 void showBoxes(uint32_t id, const raster::Box* boxes, size_t count);
+// A frame handing its boxes over one by one: beginRows says whether the window takes them
+// (false when its surface is to be painted whole anyway); takeRows copies one into the surface
+// at once, from pixels equal to the window's (the box's top-left at `from`, rows `stride` apart),
+// so that showBoxes only shows it. takeRows calls no SDL function and touches only the box's
+// pixels: two threads may take boxes that do not meet.
+bool beginRows(uint32_t id);
+void takeRows(uint32_t id, const raster::Box& box, const uint32_t* from, int32_t stride);
 uint32_t userEventType();  // the SDL event type that carries posted messages
 
 }  // namespace display::platform

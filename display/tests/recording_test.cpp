@@ -182,35 +182,45 @@ TEST(Recording, EqualsDrawingEverythingAtOnce) {
   }
 }
 
-// A frame repainted whole and copied onto a window goes band by band (a large one by two
-// threads, its window rows streamed); a band with the colour key in it takes the keyed copy, one
-// without it the plain one. The window and the bitmap equal those of a frame painted first and
-// copied after, at a size of one band and at one of many.
+// The boxes a flush repaints go band by band onto the window (a large box by two threads, its
+// window rows streamed); a band with the colour key in it takes the keyed copy, one without it
+// the plain one. Frames repainted whole (new bitmaps, lists without a whole fill) and frames
+// that change a few steps, copied in place or moved: the window and the bitmap equal those of a
+// frame painted first (in bands of another height: the reference is a pixel wider) and copied
+// after, at a size of one band and at one of many.
 TEST(Recording, AFrameShownBandByBandEqualsOneShownAfterPainting) {
   raster::onWindowPainted = nullptr;
   raster::onWindowRowsBegin = nullptr;
   SETFONTSIZE(0, 9);
-  for (const auto& [w, h] : {std::pair{50, 40}, std::pair{1100, 960}}) {
+  // 1092 and 1093 pixels wide give bands of 60 and 59 rows; 1092 x 970 is past a million pixels.
+  for (const auto& [w, h] : {std::pair{50, 40}, std::pair{1092, 970}}) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     Random r(7);
     Surfaces s;
     s.make(w, h);
     s.source = CREATEBMP(12, 12, WHITE);
-    for (int frame = 0; frame < 6; ++frame) {
-      // Frames 0 and 3 on new bitmaps: their pixels are set by the first flush alone.
-      if (frame == 3) s.make(w, h);
-      std::vector<Step> scene;
-      for (int i = r.in(20, 60); i > 0; --i) scene.push_back(r.step(w, h));
-      // Frames 1 and 4 start without a fill of everything, so they are repainted whole too. Key
-      // pixels come from the scene's colours.
-      const uint32_t background = r.color();
+    // No copy onto itself: that write is not recorded and would make every frame a whole one.
+    const auto step = [&r, w = w, h = h] {
+      Step st = r.step(w, h);
+      if (st.kind == 7) st.kind = 3;
+      return st;
+    };
+    std::vector<Step> scene;
+    for (int i = r.in(20, 60); i > 0; --i) scene.push_back(step());
+    const uint32_t background = 0x336699;  // a band without the scene's grey is keyless
+    for (int frame = 0; frame < 10; ++frame) {
+      if (frame == 6) s.make(w, h);  // its pixels set by the first flush alone
+      for (int i = r.in(1, 3); i > 0; --i) {
+        scene[static_cast<size_t>(r.in(0, static_cast<int32_t>(scene.size()) - 1))] = step();
+      }
       for (PBITMAP B : {s.tracked, s.reference}) {
-        if (frame % 3 != 1) BAR(B, 0, 0, w, h, background);
+        if (frame != 3) BAR(B, 0, 0, w, h, background);  // frame 3 is repainted whole
         for (const Step& step : scene) draw(B, s.source, step);
       }
-      getPixel(s.reference, 0, 0);  // painted before the copy
-      DRAWBMP(s.tracked, &s.screens[0], 0, 0, w, h, 0, 0, w, h, 0x000100);
-      DRAWBMP(s.reference, &s.screens[1], 0, 0, w, h, 0, 0, w, h, 0x000100);
+      getPixel(s.reference, 0, 0);             // painted before the copy
+      const uint32_t at = frame >= 8 ? 7 : 0;  // the last frames land moved on the window
+      DRAWBMP(s.tracked, &s.screens[0], 0, 0, w, h, at, at / 2, w, h, 0x808080);
+      DRAWBMP(s.reference, &s.screens[1], 0, 0, w, h, at, at / 2, w, h, 0x808080);
       expectSame(s, frame);
       if (HasFatalFailure()) return;
     }

@@ -145,7 +145,8 @@ TEST_F(Window, ALargeFrameShowsItsWindowPixels) {
   draw(0xFF0000, 0x00FFFF);
   FRESHWIN();
   expectShown("a new back buffer");
-  BAR(_PMAIN, 600, 500, 40, 30, 0x123456);
+  draw(0xFF0000, 0x00FFFF);
+  BAR(_PMAIN, 600, 500, 40, 30, 0x123456);  // the one box this frame repaints
   FRESHWIN();
   expectShown("a small change");
 }

@@ -2,10 +2,12 @@
 #include "raster/second_thread.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <stop_token>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace display::raster {
 namespace {
@@ -33,9 +35,11 @@ class SecondThread {
     return true;
   }
 
-  void wait() {
+  // Waits for the work handed over; what it threw, if anything.
+  std::exception_ptr wait() {
     std::unique_lock lock(mutex_);
     woken_.wait(lock, [this] { return done_; });
+    return std::exchange(error_, nullptr);
   }
 
  private:
@@ -44,8 +48,14 @@ class SecondThread {
     while (woken_.wait(lock, stop, [this] { return pending_; })) {
       pending_ = false;
       lock.unlock();
-      work_(context_, first_, end_);
+      std::exception_ptr error;
+      try {
+        work_(context_, first_, end_);
+      } catch (...) {
+        error = std::current_exception();  // handed to the waiting thread
+      }
       lock.lock();
+      error_ = error;
       done_ = true;
       woken_.notify_all();
     }
@@ -59,6 +69,7 @@ class SecondThread {
   int64_t end_ = 0;
   bool pending_ = false;
   bool done_ = true;
+  std::exception_ptr error_;
   std::jthread thread_;  // last: it stops and joins before the rest goes
 };
 
@@ -71,8 +82,16 @@ void runInTwo(int64_t from, int64_t middle, int64_t to,
     work(context, from, to);
     return;
   }
-  work(context, from, middle);
-  second.wait();
+  // Both halves end before either's exception leaves: the second reads this one's frame.
+  std::exception_ptr mine;
+  try {
+    work(context, from, middle);
+  } catch (...) {
+    mine = std::current_exception();
+  }
+  const std::exception_ptr theirs = second.wait();
+  if (mine) std::rethrow_exception(mine);
+  if (theirs) std::rethrow_exception(theirs);
 }
 
 }  // namespace display::raster

@@ -8,8 +8,8 @@
 namespace display::raster {
 
 // Runs work on [from, to) split at middle: work(middle, to) on the second thread while this one
-// runs work(from, middle); returns when both are done. Without a second thread (none could be
-// started), this one runs both.
+// runs work(from, middle); returns when both are done, and then throws what either threw.
+// Without a second thread (none could be started), this one runs both.
 void runInTwo(int64_t from, int64_t middle, int64_t to,
               void (*work)(const void* context, int64_t first, int64_t end), const void* context);
 

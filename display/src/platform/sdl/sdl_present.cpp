@@ -46,6 +46,15 @@ void streamSwapRow(uint32_t* to, const uint32_t* from, size_t n) {
       [](uint32_t* pixel, const uint32_t* source) { *pixel = swapped(*source); });
 }
 
+bool swappedFormat(uint32_t format) {
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+bool sameFormat(uint32_t format) {
+  return format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
+}
+// The formats copyBox fills with its own loops, without SDL.
+bool ownFormat(uint32_t format) { return swappedFormat(format) || sameFormat(format); }
+
 // Copies box b into the surface, in the surface's format, from pixels whose rows lie `stride`
 // apart, starting with the box's top-left pixel at `from`.
 void copyBox(const uint32_t* from, int32_t stride, SDL_Surface& surface, const SDL_Rect& b) {
@@ -62,9 +71,9 @@ void copyBox(const uint32_t* from, int32_t stride, SDL_Surface& surface, const S
     }
     if (stream) raster::endStream();
   };
-  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+  if (swappedFormat(format)) {
     rows(stream ? streamSwapRow : swapRow);
-  } else if (format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888) {
+  } else if (sameFormat(format)) {
     rows(stream ? raster::streamCopy : copyRow);
   } else {
     to = target + static_cast<size_t>(b.y) * pitch +
@@ -146,16 +155,21 @@ bool beginRows(uint32_t id) {
   const uint32_t* pixels = nullptr;
   int32_t width = 0;
   w->rows = knownSurface(*w, pixels, width, height);
-  if (w->rows != nullptr && SDL_MUSTLOCK(w->rows)) w->rows = nullptr;
+  // Only surfaces our own loops fill: any other format goes through SDL, on this thread.
+  if (w->rows != nullptr && (SDL_MUSTLOCK(w->rows) || !ownFormat(w->rows->format->format))) {
+    w->rows = nullptr;
+  }
   return w->rows != nullptr;
 }
 
 void takeRows(uint32_t id, const raster::Box& box, const uint32_t* from, int32_t stride) {
   const LiveWindow* w = findWindow(id);
   if (w == nullptr || w->rows == nullptr) return;
-  // Within the surface, or not at all: a box cut here would no longer start at `from`.
-  if (box.empty() || box != box.cut(raster::Box{0, 0, w->rows->w, w->rows->h})) return;
-  copyBox(from, stride, *w->rows, rectOf(box));
+  // The part inside the surface; what lies outside shows nowhere.
+  const raster::Box b = box.cut(raster::Box{0, 0, w->rows->w, w->rows->h});
+  if (b.empty()) return;
+  from += static_cast<ptrdiff_t>(b.y0 - box.y0) * stride + (b.x0 - box.x0);
+  copyBox(from, stride, *w->rows, rectOf(b));
 }
 
 void showBoxes(uint32_t id, const raster::Box* boxes, size_t count) {

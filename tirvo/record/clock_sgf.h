@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "tirvo/clock/clock.h"
+#include "tirvo/record/game_file.h"
 #include "tirvo/record/sgf.h"
 #include "tirvo/rules/game.h"
+#include "tirvo/score/scoring.h"
 
 namespace tirvo::record {
 
@@ -38,5 +40,15 @@ void restoreClock(clock::Clock& clock, const rules::Game& game, const SgfTimes& 
 
 // restoreClock from the SGF file `file` just imported; nothing when it cannot be read.
 void restoreClock(clock::Clock& clock, const rules::Game& game, const std::string& file);
+
+// The SGF export as the program makes it (F7, the replay tool's export): the moves with the
+// komi, the result while scoring is on, and the clock; whether the file was written.
+bool exportSgf(const GameFile& file, const rules::Game& game, const score::Scoring& scoring,
+               clock::Clock& clock);
+
+// After a load of SGF `file` gave `saved` (nothing: refused, the game untouched): the file's komi
+// and its clocks are taken.
+void importedSgf(const std::optional<Saved>& saved, const GameFile& file, const rules::Game& game,
+                 score::Scoring& scoring, clock::Clock& clock);
 
 }  // namespace tirvo::record

@@ -32,8 +32,6 @@ namespace rec = tirvo::record;
 
 // The game's two files and their loader, as the program has them.
 struct Files {
-  Files(rec::GameFile recordFile, rec::GameFile sgfFile)
-      : record(std::move(recordFile)), sgf(std::move(sgfFile)) {}
   rec::GameFile record, sgf;
   rec::Loader loader;
 };
@@ -192,11 +190,13 @@ std::optional<std::string> runScoring(Game& g, Scoring& sc, Log& log,
   return std::nullopt;
 }
 
-// Runs one command; the error text, or "" when the command was understood.
-// Loads `file` as the program does: `done`, scoring ended and a refit, or else `failed`.
+// Loads `file` as the program does: the clock follows a new game; `done`, scoring ended and a
+// refit, or else `failed`.
 std::optional<rec::Saved> load(Game& g, Files& files, const rec::GameFile& file, Scoring& sc,
-                               Log& log, Notice done, Notice failed) {
+                               clk::Clock& c, Log& log, Notice done, Notice failed) {
+  const uint32_t changes = g.changes;
   std::optional<rec::Saved> saved = files.loader.load(g, file);
+  clk::replaced(c, g, changes);
   log.title = tirvo::view::fixedTitle(saved ? done : failed);
   if (saved) {
     sc.end();
@@ -205,6 +205,7 @@ std::optional<rec::Saved> load(Game& g, Files& files, const rec::GameFile& file,
   return saved;
 }
 
+// Runs one command; the error text, or "" when the command was understood.
 std::string run(Game& g, Files& files, Scoring& sc, Timing& t, Log& log,
                 const std::vector<std::string>& w) {
   const std::string& cmd = w[0];
@@ -264,19 +265,14 @@ std::string run(Game& g, Files& files, Scoring& sc, Timing& t, Log& log,
     log.title =
         tirvo::view::fixedTitle(rec::save(files.record, g) ? Notice::Save : Notice::SaveFailed);
   } else if (cmd == "load") {
-    load(g, files, files.record, sc, log, Notice::Load, Notice::LoadFailed);
-    clk::replaced(c, g, changes);
+    load(g, files, files.record, sc, c, log, Notice::Load, Notice::LoadFailed);
   } else if (cmd == "export") {
-    rec::SgfRoot root{sc.komi(), sc.active() ? sc.sgfResult(g) : ""};
-    const rec::SgfExtra times = rec::addClock(root, c, g);
-    const bool saved = rec::save(files.sgf, g, root, times);
+    const bool saved = rec::exportSgf(files.sgf, g, sc, c);
     log.title = tirvo::view::fixedTitle(saved ? Notice::SgfExport : Notice::SgfExportFailed);
   } else if (cmd == "import") {
     const std::optional<rec::Saved> saved =
-        load(g, files, files.sgf, sc, log, Notice::SgfImport, Notice::SgfImportFailed);
-    if (saved && saved->komi) sc.setKomi(*saved->komi);
-    clk::replaced(c, g, changes);
-    if (g.changes != changes) rec::restoreClock(c, g, files.sgf.name);
+        load(g, files, files.sgf, sc, c, log, Notice::SgfImport, Notice::SgfImportFailed);
+    rec::importedSgf(saved, files.sgf, g, sc, c);
   } else if (cmd == "pause") {
     if (c.togglePause()) log.title = clk::pauseTitle(c.paused());
   } else {
@@ -308,8 +304,7 @@ int main(int argc, char** argv) {
   auto game = std::make_unique<Game>(log);
   log.game = game.get();
   // "tirvo.sgf" in the current folder, whatever the record file is named.
-  const auto files = std::make_unique<Files>(
-      rec::recordFile(args.empty() ? rec::kRecordName : args[0]), rec::sgfFile());
+  Files files{rec::recordFile(args.empty() ? rec::kRecordName : args[0]), rec::sgfFile(), {}};
   Scoring scoring;
   auto timing = std::make_unique<Timing>();  // the clock keeps a history as large as the game's
   game->RESTART();                           // as the game's main loop begins
@@ -324,7 +319,7 @@ int main(int argc, char** argv) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty() || w[0][0] == '#') continue;
     log.clear();
-    const std::string error = run(*game, *files, scoring, *timing, log, w);
+    const std::string error = run(*game, files, scoring, *timing, log, w);
     checkTime(*game, *timing, log);
     if (!onlyLast) {
       std::cout << state(*game, scoring, log, timing->clock, line, error) << '\n';

@@ -88,4 +88,18 @@ void restoreClock(clock::Clock& c, const rules::Game& game, const std::string& f
   if (const auto times = readSgfTimes(in)) restoreClock(c, game, *times);
 }
 
+bool exportSgf(const GameFile& file, const rules::Game& game, const score::Scoring& scoring,
+               clock::Clock& clock) {
+  SgfRoot root{scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""};
+  const SgfExtra times = addClock(root, clock, game);
+  return save(file, game, root, times);
+}
+
+void importedSgf(const std::optional<Saved>& saved, const GameFile& file, const rules::Game& game,
+                 score::Scoring& scoring, clock::Clock& clock) {
+  if (!saved) return;
+  if (saved->komi) scoring.setKomi(*saved->komi);
+  restoreClock(clock, game, file.name);
+}
+
 }  // namespace tirvo::record

@@ -155,7 +155,9 @@ void Shell::say(view::Notice notice) { SETTITLE(view::fixedTitle(notice)); }
 
 std::optional<record::Saved> Shell::loadFile(const record::GameFile& file, view::Notice done,
                                              view::Notice failed) {
+  const uint32_t before = game.changes;
   std::optional<record::Saved> saved = loader.load(game, file);
+  clock::replaced(clock, game, before);
   if (!saved) {
     say(failed);
     return saved;
@@ -170,26 +172,17 @@ void Shell::SAVE() {
   say(record::save(FSAV, game) ? view::Notice::Save : view::Notice::SaveFailed);
 }
 
-void Shell::LOAD() {
-  const uint32_t before = game.changes;
-  loadFile(FSAV, view::Notice::Load, view::Notice::LoadFailed);
-  clock::replaced(clock, game, before);
-}
+void Shell::LOAD() { loadFile(FSAV, view::Notice::Load, view::Notice::LoadFailed); }
 
 void Shell::exportSgf() {
-  record::SgfRoot root{scoring.komi(), scoring.active() ? scoring.sgfResult(game) : ""};
-  const record::SgfExtra times = record::addClock(root, clock, game);
-  const bool saved = record::save(sgf, game, root, times);
+  const bool saved = record::exportSgf(sgf, game, scoring, clock);
   say(saved ? view::Notice::SgfExport : view::Notice::SgfExportFailed);
 }
 
 void Shell::importSgf() {
-  const uint32_t before = game.changes;
   const std::optional<record::Saved> saved =
       loadFile(sgf, view::Notice::SgfImport, view::Notice::SgfImportFailed);
-  clock::replaced(clock, game, before);
-  if (saved && saved->komi) scoring.setKomi(*saved->komi);
-  if (game.changes != before) record::restoreClock(clock, game, sgf.name);
+  record::importedSgf(saved, sgf, game, scoring, clock);
 }
 
 void Shell::click() {

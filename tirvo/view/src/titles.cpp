@@ -5,27 +5,21 @@ namespace tirvo::view {
 using rules::Middle;
 using rules::Title;
 
-namespace {
-
-// Decimal, as I2S writes it; kept here so that the titles need no window library.
-std::string text(int32_t value) { return std::to_string(value); }
-
-}  // namespace
-
 std::string XY2STR(const rules::Game& game, int32_t STP) {
   if (STP < 1 || STP > rules::MAXSTEP) return "";
   const int32_t x = game.STEPX[STP];
   const int32_t y = game.STEPY[STP];
   if (x > game.BDSZ || y > game.BDSZ) return "Pass";
-  return std::string(1, static_cast<char>(64 + x)) + text(game.BDSZ - y + 1);
+  return std::string(1, static_cast<char>(64 + x)) + std::to_string(game.BDSZ - y + 1);
 }
 
 std::string statusTitle(const rules::Game& game, Middle middle, int32_t stp) {
   const char* between = ") - ";
   if (middle == Middle::Redo) between = ") - Redo ";
   if (middle == Middle::Undo) between = ") - Undo ";
-  return "GO(" + text(game.STEP) + between + XY2STR(game, stp) + " <" + text(game.SC[1]) + ":" +
-         text(game.SC[2]) + "(" + text(game.SC[3]) + ")>";
+  return "GO(" + std::to_string(game.STEP) + between + XY2STR(game, stp) + " <" +
+         std::to_string(game.SC[1]) + ":" + std::to_string(game.SC[2]) + "(" +
+         std::to_string(game.SC[3]) + ")>";
 }
 
 std::string fixedTitle(const rules::Game& game, Title title) {
@@ -33,7 +27,7 @@ std::string fixedTitle(const rules::Game& game, Title title) {
     case Title::New:
       return "GO - New";
     case Title::Size:
-      return "GO - Size " + text(game.BDSZ);
+      return "GO - Size " + std::to_string(game.BDSZ);
     case Title::HistoryFull:
       return "GO - History full";
   }

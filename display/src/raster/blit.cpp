@@ -2,7 +2,6 @@
 #include "raster/blit.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "raster/canvas.h"
@@ -80,7 +79,7 @@ void copy(const Target& td, int32_t xd, int32_t yd, int32_t wd, int32_t hd, cons
 
 // A row of a keyed copy goes in chunks of a fixed length on unaliased pointers: a loop GCC
 // vectorises at -O2 (compare and select), where a search for the key goes pixel by pixel.
-constexpr size_t kChunk = 16;
+constexpr size_t kChunk = kStreamChunk;
 void keyedChunk(uint32_t* __restrict d, const uint32_t* __restrict s, uint32_t key) {
   for (size_t i = 0; i < kChunk; ++i) d[i] = s[i] == key ? d[i] : s[i];
 }
@@ -103,21 +102,6 @@ void paintCopy(const Target& td, int32_t xd, int32_t yd, int32_t wd, int32_t hd,
             }
           });
       return;
-    case CopyMode::Plain:
-      copy(
-          td, xd, yd, wd, hd, ts, xs, ys, ws, hs, [](uint32_t& d, uint32_t s) { d = s; },
-          [](uint32_t* d, const uint32_t* s, size_t n) {
-            std::memcpy(d, s, n * sizeof(uint32_t));
-          });
-      return;
-    case CopyMode::Blend: {
-      const auto mix = [key](uint32_t& d, uint32_t s) { d = blendPixel(s, d, key); };
-      copy(td, xd, yd, wd, hd, ts, xs, ys, ws, hs, mix,
-           [mix](uint32_t* d, const uint32_t* s, size_t n) {
-             for (size_t i = 0; i < n; ++i) mix(d[i], s[i]);
-           });
-      return;
-    }
     case CopyMode::KeyedBlend: {
       const uint32_t colour = key & 0xFFFFFF;
       const uint32_t opacity = key >> 24;
@@ -155,9 +139,9 @@ Box movedOnto(const Box& b, int64_t dx, int64_t dy, const Pixels& window) {
 // while it is still in the cache, instead of three passes over memory (a 2500-pixel frame is
 // 25 MB). A large box is split between two threads, each taking the bands of half its rows: the
 // work waits on memory, which one core alone cannot keep busy.
+// `take`: the window system takes each band (onWindowRowsBegin said so).
 void showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, const Box& area,
-                 const Box& target) {
-  const bool take = onWindowRowsBegin != nullptr && onWindowRowsBegin(id);
+                 const Box& target, bool take) {
   const bool large = int64_t{area.x1 - area.x0} * (area.y1 - area.y0) >= kStreamPixels;
   const Target ts{source.data.data(), source.width, source.height, 0, source.whole()};
   const int64_t dx = int64_t{op.v[0]} - op.v[4];
@@ -174,9 +158,9 @@ void showInBands(Pixels& window, uint32_t id, const Op& op, Pixels& source, cons
       const Box& c = td.clip;
       const auto n = static_cast<size_t>(c.x1 - c.x0);
       const uint32_t* from = at(source, c.x0 - dx, c.y0 - dy);
-      bool asIs = op.mode == CopyMode::Plain || op.mode == CopyMode::Keyed;
+      bool asIs = op.mode == CopyMode::Keyed;
       for (int64_t row = 0; asIs && row < c.y1 - c.y0; ++row) {
-        asIs = op.mode == CopyMode::Plain || !holds(from + row * source.width, n, op.key);
+        asIs = !holds(from + row * source.width, n, op.key);
       }
       if (asIs) {
         // The window's rows become the band's (a large box's stored past the cache), and the
@@ -230,9 +214,10 @@ void showCopy(Pixels& window, uint32_t id, Op& op, Pixels& source) {
   const std::vector<Box>& damage = s.damage;
   if (unscaled && (whole || inStep)) {
     // The damage boxes never meet, nor do the window boxes they land on.
+    const bool take = onWindowRowsBegin != nullptr && onWindowRowsBegin(id);
     for (const Box& area : damage) {
       const Box target = whole ? all : movedOnto(area, dx, dy, window).cut(all);
-      showInBands(window, id, op, source, area, target);
+      showInBands(window, id, op, source, area, target, take);
       if (!target.empty()) boxes.push_back(target);
     }
     endFlush(source);
@@ -320,18 +305,6 @@ Op copyOp(int32_t xd, int32_t yd, int32_t wd, int32_t hd, int32_t xs, int32_t ys
 void keyedCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs, uint32_t key) {
   Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Keyed, key & 0xFFFFFF);
-  submitCopy(dd, sd, op);
-}
-
-void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
-               int32_t ys, int32_t ws, int32_t hs) {
-  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Plain, 0);
-  submitCopy(dd, sd, op);
-}
-
-void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
-               int32_t ys, int32_t ws, int32_t hs, uint8_t opacity) {
-  Op op = copyOp(xd, yd, wd, hd, xs, ys, ws, hs, CopyMode::Blend, opacity);
   submitCopy(dd, sd, op);
 }
 

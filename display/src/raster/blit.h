@@ -11,14 +11,6 @@ namespace display::raster {
 // Opaque copy that leaves out source pixels of colour key (the low 24 bits).
 void keyedCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
                int32_t ys, int32_t ws, int32_t hs, uint32_t key);
-// Plain opaque copy.
-void plainCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
-               int32_t ys, int32_t ws, int32_t hs);
-// Blend with constant opacity: each channel := (source * opacity + dest * (255 - opacity)) / 255,
-// rounded to nearest.
-void blendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd, int32_t xs,
-               int32_t ys, int32_t ws, int32_t hs, uint8_t opacity);
-
 // Blend with constant opacity of the source pixels not of colour key (the low 24 bits); the
 // destination keeps its other pixels.
 void keyedBlendCopy(uint32_t dd, int32_t xd, int32_t yd, int32_t wd, int32_t hd, uint32_t sd,

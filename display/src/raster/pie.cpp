@@ -80,16 +80,21 @@ Sector makeSector(const Ellipse& e, int64_t xs, int64_t ys, int64_t xe, int64_t 
   return s;
 }
 
+// The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls (one
+// per thread: a frame's bands may be painted by two).
+const std::vector<Span>& spansOf(const Ellipse& e, int64_t y0, int64_t y1) {
+  thread_local std::vector<Span> spans;
+  spans.clear();
+  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
+  return spans;
+}
+
 // The whole ellipse row by row: a pixel is outline when a 4-neighbour lies outside.
 void drawWhole(const Target& t, const Ellipse& e, const Paint& pen, const Paint& brush) {
   const int64_t y0 = std::max<int64_t>(e.top, t.clip.y0);
   const int64_t y1 = std::min<int64_t>(e.bottom, t.clip.y1);
   if (y0 >= y1) return;
-  // The spans of rows y0 - 1 to y1, each computed once; the buffer is kept between calls (one
-  // per thread: a frame's bands may be painted by two).
-  thread_local std::vector<Span> spans;
-  spans.clear();
-  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
+  const std::vector<Span>& spans = spansOf(e, y0, y1);
   for (int64_t y = y0; y < y1; ++y) {
     const Span s = spans[y - y0 + 1];
     if (s.lo > s.hi) continue;
@@ -117,8 +122,7 @@ void drawSector(const Target& t, const Ellipse& e, const Sector& sector, const P
   const int64_t x0 = std::max<int64_t>(e.left, t.clip.x0);
   const int64_t x1 = std::min<int64_t>(e.right, t.clip.x1);
   if (y0 >= y1 || x0 >= x1) return;
-  std::vector<Span> spans;
-  for (int64_t y = y0 - 1; y <= y1; ++y) spans.push_back(rowSpan(e, y));
+  const std::vector<Span>& spans = spansOf(e, y0, y1);
   auto inside = [&](int64_t x, int64_t y) {
     return spans[y - y0 + 1].has(x) && sector.has(2 * x + 1 - e.sx(), 2 * y + 1 - e.sy());
   };

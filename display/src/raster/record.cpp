@@ -28,11 +28,13 @@ std::vector<Pixels*>& readers() {
   return all;
 }
 
-void unregister(Pixels& p) {
-  if (!p.recording.readsOthers) return;
-  p.recording.readsOthers = false;
+void unregister(Recording& r) {
+  if (!r.readsOthers) return;
+  r.readsOthers = false;
   auto& all = readers();
-  all.erase(std::remove(all.begin(), all.end(), &p), all.end());
+  all.erase(
+      std::remove_if(all.begin(), all.end(), [&r](const Pixels* p) { return &p->recording == &r; }),
+      all.end());
 }
 
 // A bitmap about to change: whatever recorded a copy from it draws first, from its pixels as
@@ -113,22 +115,18 @@ void diff(const OpList& a, const OpList& b, std::vector<Box>& damage) {
   for (; j < y.size(); ++j) addDamage(damage, y[j].box);
 }
 
-// Whether the list starts by filling all of p opaquely: its pixels then depend on it alone.
+// Whether op fills all of p opaquely: p's pixels then depend on what follows it alone.
+bool fillsWhole(const Op& op, const Pixels& p) {
+  return op.kind == OpKind::Fill && op.box == p.whole();
+}
+
 bool startsWhole(const OpList& list, const Pixels& p) {
-  return !list.ops.empty() && list.ops.front().kind == OpKind::Fill &&
-         list.ops.front().box == p.whole();
+  return !list.ops.empty() && fillsWhole(list.ops.front(), p);
 }
 
 }  // namespace
 
-Recording::~Recording() {
-  if (readsOthers) {
-    auto& all = readers();
-    all.erase(std::remove_if(all.begin(), all.end(),
-                             [this](const Pixels* p) { return &p->recording == this; }),
-              all.end());
-  }
-}
+Recording::~Recording() { unregister(*this); }
 
 uint64_t newVersion() { return ++versions; }
 
@@ -160,7 +158,7 @@ void record(Pixels& p, Op& op, const char* text) {
   if (r.pending.ops.empty()) beforeChange(p);
   // An opaque fill of everything hides what was recorded before it: frames drawn and never
   // read do not pile up.
-  if (op.kind == OpKind::Fill && op.box == p.whole()) r.pending.clear();
+  if (fillsWhole(op, p)) r.pending.clear();
   std::vector<char>& bytes = r.pending.text;
   op.text = static_cast<uint32_t>(bytes.size());
   if (op.length > 0) bytes.insert(bytes.end(), text, text + op.length);
@@ -182,7 +180,7 @@ bool beginFlush(Pixels& p) {
   if (p.unset && !whole) std::fill(p.data.begin(), p.data.end(), 0u);
   p.unset = false;
   if (r.pending.ops.empty()) return false;
-  unregister(p);
+  unregister(r);
   damage.reserve(kMaxBoxes);  // once: the damage and the log never hold more
   r.log.reserve(kMaxLog);
   if (r.valid && whole) {

@@ -26,12 +26,12 @@ struct Pixels;
 inline constexpr size_t kMaxLog = 64;
 
 enum class OpKind : uint8_t { Fill, Line, Pie, Text, Copy };
-enum class CopyMode : uint8_t { Keyed, Plain, Blend, KeyedBlend };
+enum class CopyMode : uint8_t { Keyed, KeyedBlend };
 
 // One drawing operation with everything its pixels depend on.
 struct Op {
   OpKind kind = OpKind::Fill;
-  CopyMode mode = CopyMode::Plain;
+  CopyMode mode = CopyMode::Keyed;
   bool penOn = false;
   bool brushOn = false;
   bool transparent = false;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "platform/sdl/sdl_window_list.h"
+#include "raster/record.h"
 #include "raster/screen.h"
 #include "raster/stream.h"
 
@@ -182,8 +182,9 @@ void showBoxes(uint32_t id, const raster::Box* boxes, size_t count) {
   int32_t width = 0;
   int32_t height = 0;
   SDL_Surface* surface = knownSurface(*w, pixels, width, height);
-  // A new surface, or one the frame does not cover exactly, is painted whole.
-  std::array<SDL_Rect, 64> rects;
+  // A new surface, or one the frame does not cover exactly, is painted whole (as is a frame of
+  // more boxes than a flush ever reports).
+  std::array<SDL_Rect, raster::kMaxLog> rects;
   if (surface == nullptr || count > rects.size()) {
     showAgain(id);
     return;

@@ -19,20 +19,22 @@ function(tirvo_add_tests dir)
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
   endforeach()
-  if(ARG_X11)
-    find_program(XVFB_PROGRAM Xvfb)
+  if(NOT ARG_X11)
+    return()
   endif()
-  if(XVFB_PROGRAM)
-    foreach(name IN LISTS ARG_X11)
-      if(NOT TARGET ${name})
-        message(FATAL_ERROR "tirvo_add_tests: X11 names ${name}, which is no test in ${dir}")
-      endif()
-      add_test(NAME X11.${name}
-               COMMAND ${PROJECT_SOURCE_DIR}/tests/support/in-xvfb.sh $<TARGET_FILE:${name}>)
-      set_tests_properties(X11.${name} PROPERTIES TIMEOUT 300
-                           ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy")
-    endforeach()
+  find_program(XVFB_PROGRAM Xvfb)
+  if(NOT XVFB_PROGRAM)
+    return()
   endif()
+  foreach(name IN LISTS ARG_X11)
+    if(NOT TARGET ${name})
+      message(FATAL_ERROR "tirvo_add_tests: X11 names ${name}, which is no test in ${dir}")
+    endif()
+    add_test(NAME X11.${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/support/in-xvfb.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(X11.${name} PROPERTIES TIMEOUT 300
+                         ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy")
+  endforeach()
 endfunction()
 
 # tirvo_add_benchmarks(<dir> LIBS <libs...>): one Google Benchmark executable per

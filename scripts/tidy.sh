@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # The folders checked: every .cpp below them except tests, and their headers. The fuzzers are
 # left out: only a clang build with the fuzzer's flags compiles them (fuzz/run.sh).
-folders=(display tirvo/rules tirvo/score tirvo/clock tirvo/view tirvo/record tirvo/shell tools bench)
+folders=(display tirvo tools bench)
 
 dir=${1:-build}
 if [ ! -f "$dir/compile_commands.json" ]; then

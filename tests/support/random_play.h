@@ -40,7 +40,6 @@ class RandomPlay {
   int32_t weighted(const std::array<double, N>& weights) {
     return std::discrete_distribution<int32_t>(weights.begin(), weights.end())(rng_);
   }
-  std::mt19937& engine() { return rng_; }
 
   // A square of the board where stones go, so that even large boards see captures and kos:
   // `side` lines (lo..hi, at most the board's) after x0 and after y0.

@@ -46,12 +46,11 @@ TEST_F(OverlaysTest, LabelsStartWhereTheirCellsCentreThem) {
     PBITMAP shifted = plain(BOARD);
     DRAWTEXTXY(expected, c.text, c.x, c.y, BLACK);
     DRAWTEXTXY(shifted, c.text, c.x + 1, c.y, BLACK);
-    EXPECT_EQ(pictureOf(display::_PMAIN).box(x0, y0, x1, y1),
-              pictureOf(expected).box(x0, y0, x1, y1));
-    EXPECT_NE(pictureOf(display::_PMAIN).box(x0, y0, x1, y1),
-              pictureOf(shifted).box(x0, y0, x1, y1));
+    const Picture now = pictureOf(display::_PMAIN);
+    EXPECT_EQ(now.box(x0, y0, x1, y1), pictureOf(expected).box(x0, y0, x1, y1));
+    EXPECT_NE(now.box(x0, y0, x1, y1), pictureOf(shifted).box(x0, y0, x1, y1));
     // The glyphs lie inside the text's nominal box, n x FW by FH from its corner.
-    const Box glyphs = pictureOf(display::_PMAIN).differing(pictureOf(bare), x0, y0, x1, y1);
+    const Box glyphs = now.differing(pictureOf(bare), x0, y0, x1, y1);
     ASSERT_LE(glyphs.left, glyphs.right) << "nothing drawn";
     EXPECT_GE(glyphs.left, c.x);
     EXPECT_GE(glyphs.top, c.y);
@@ -91,10 +90,11 @@ void expectNumber(OverlaysTest& t, rules::Game& game, View& view, int32_t k, con
   display::DRAWBMP(display::_PMAIN, shifted, display::TRANSPARENT);
   DRAWTEXTXY(text, x, y, c);
   DRAWTEXTXY(shifted, text, x - 1, y, c);
-  EXPECT_EQ(pictureOf(display::_PMAIN).box(x0, y0, x1, y1), with) << text;
+  const Picture now = pictureOf(display::_PMAIN);
+  EXPECT_EQ(now.box(x0, y0, x1, y1), with) << text;
   EXPECT_NE(pictureOf(shifted).box(x0, y0, x1, y1), with) << text << " one pixel left";
   // By where the glyphs lie: inside the text's nominal box.
-  const Box glyphs = pictureOf(display::_PMAIN).differing(pictureOf(without), x0, y0, x1, y1);
+  const Box glyphs = now.differing(pictureOf(without), x0, y0, x1, y1);
   ASSERT_LE(glyphs.left, glyphs.right) << "nothing drawn";
   EXPECT_GE(glyphs.left, x);
   EXPECT_GE(glyphs.top, y);
@@ -225,12 +225,13 @@ TEST_F(OverlaysTest, EndedGameShowsDotsAndTheLastPassButNoMarks) {
   EXPECT_EQ(at(570, 584), BOARD);
   EXPECT_EQ(at(584, 597), BOARD);
   PBITMAP bare = plain(BOARD);
-  const Box number = pictureOf(display::_PMAIN).differing(pictureOf(bare), 570, 570, 600, 600);
+  const Picture now = pictureOf(display::_PMAIN);
+  const Box number = now.differing(pictureOf(bare), 570, 570, 600, 600);
   EXPECT_GE(number.left, 579);
   EXPECT_GE(number.top, 573);
   EXPECT_LT(number.right, 589);
   EXPECT_LT(number.bottom, 595);
-  const std::vector<uint32_t> corner = pictureOf(display::_PMAIN).box(570, 570, 600, 600);
+  const std::vector<uint32_t> corner = now.box(570, 570, 600, 600);
   EXPECT_NE(std::find(corner.begin(), corner.end(), RED), corner.end());
   display::RELEASEBMP(bare);
 }
